@@ -1,0 +1,31 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+using Args = std::vector<std::string>;
+
+/** Thrown for a failure: printed as "ignite-cli: MESSAGE", exit status 1. */
+struct Failure {
+    std::string message;
+};
+
+/** Thrown for wrong usage: the usage text is printed, exit status 2. */
+struct UsageError {};
+
+/** Prints an error report the desktop program would show, as one line on standard error. */
+void printReport(int number, const std::string& description, const std::string& context);
+
+/** Writes `text` to standard output as bytes, each CR LF turned into LF. */
+void printLf(const std::string& text);
+
+int cmdResave(const Args& args);
+int cmdPreview(const Args& args);
+int cmdPak(const Args& args);
+int cmdPatches(const Args& args);
+int cmdMaps(const Args& args);
+
+} // namespace cli

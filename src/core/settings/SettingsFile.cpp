@@ -1,0 +1,266 @@
+#include "core/settings/SettingsFile.h"
+
+#include "core/app/Numbers.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace core::settings {
+namespace {
+
+// Reads one field after another; the first overflow ends the reading (the caller reports it).
+class SectionReader {
+public:
+    explicit SectionReader(std::string text) : m_text(std::move(text)) {}
+
+    std::string text(std::string_view key, std::string_view def) const { return ReadINIValue(m_text, key, def); }
+    double number(std::string_view key, std::string_view def) const { return LenientNumber(text(key, def)); }
+    void integer(std::int16_t& field, std::string_view key, std::string_view def) const {
+        field = ToInt16(number(key, def));
+    }
+    void real(double& field, std::string_view key, std::string_view def) const { field = number(key, def); }
+
+private:
+    std::string m_text;
+};
+
+void readQuakeSetFields(const SectionReader& s, QuakeSet& r) {
+    r.QuakeDir = s.text("QuakeDir", DefaultQuakeDir());
+    r.QuakeApp = s.text("QuakeApp", "quake");
+    for (std::size_t j = 0; j < OptionKeys.size(); ++j) s.integer(r.Options[j], OptionKeys[j], "0");
+    for (std::size_t j = 0; j < OpsXKeys.size(); ++j) s.integer(r.OpsX[j], OpsXKeys[j], "-1");
+    for (std::size_t j = 0; j < PlusOpKeys.size(); ++j) s.real(r.PlusOps[j], PlusOpKeys[j], "-1");
+    s.integer(r.MouseLook, "MouseLook", "0");
+    s.integer(r.MemoryType, "MemoryType", "0");
+    s.integer(r.ServerType, "ServerType", "0");
+    s.integer(r.MaxPlayers, "MaxPlayers", "-1");
+    r.AdditionalArguments = s.text("AdditionalArguments", "");
+    r.AdditionalCommands = ReplaceText(s.text("AdditionalCommands", ""), "&&", CrLf);
+    s.integer(r.FileOption, "FileOption", "0");
+    r.SavedGame = s.text("SavedGame", "");
+    r.PlayDemo = s.text("PlayDemo", "");
+    r.RecordDemo = s.text("RecordDemo", "");
+    r.SelectedMap = s.text("SelectedMap", "");
+    r.SelectedPatch = s.text("SelectedPatch", "");
+    s.integer(r.MissionPackSupport, "MissionPackSupport", "0");
+    r.ServerName = s.text("ServerName", "0IgniteServer");
+    r.PlayerName = s.text("PlayerName", "0IgniteUser");
+    r.SpecifyColors = s.text("SpecifyColors", "false") == "true";
+    r.ShirtColor = s.text("ShirtColor", "0");
+    r.PantsColor = s.text("PantsColor", "0");
+    r.ConfigFiles = s.text("ConfigFiles", "");
+    s.integer(r.GLWidth, "GLWidth", "640");
+    s.integer(r.GLHeight, "GLHeight", "480");
+    s.integer(r.GLBPP, "GLBPP", "-17");
+    s.real(r.GLMirrorAlpha, "GLMirrorAlpha", "-1.3");
+    s.real(r.GLWaterAlpha, "GLWaterAlpha", "-1.4");
+    s.integer(r.GLShadows, "GLShadows", "0");
+    s.integer(r.GLNoVis, "GLNoVis", "0");
+    s.integer(r.GLPlayerMip, "GLPlayerMip", "-3");
+    s.integer(r.GLWindowed, "GLWindowed", "0");
+    s.integer(r.GLPolyblend, "GLPolyblend", "0");
+    s.integer(r.GLFlashblend, "GLFlashblend", "0");
+}
+
+std::int16_t mainLenient(const std::string& section, std::string_view key, std::string_view def) {
+    try {
+        if (auto v = TryInt16(LenientNumber(ReadINIValue(section, key, def)))) return *v;
+    } catch (const RunTimeError&) {
+    }
+    try {
+        if (auto v = TryInt16(LenientNumber(def))) return *v;
+    } catch (const RunTimeError&) {
+    }
+    return 0;
+}
+
+// A centred position whose text form is that of a single-precision value; a screen too
+// large for the 16-bit field is kept at the largest position it can hold.
+std::string centredText(double screen, double window) {
+    float v = static_cast<float>((screen - window) / 2.0);
+    if (v > 32767.0f) v = 32767.0f;
+    if (v < -32768.0f) v = -32768.0f;
+    return DoubleText(static_cast<double>(v));
+}
+
+std::string boolText(bool b) { return b ? "true" : "false"; }
+
+} // namespace
+
+QuakeSet LoadQuakeSet(const IniDocument& doc, const std::string& name, const ErrorSink& report) {
+    QuakeSet r = DefaultQuakeSetRecord(name);
+    SectionReader section(ReadINISection(doc, "QuakeSet " + name));
+    try {
+        readQuakeSetFields(section, r);
+    } catch (const RunTimeError& e) {
+        if (report) report(e, "<Loading QuakeSet " + name + " from INI File>");
+    }
+    return r;
+}
+
+SettingsData LoadSettingsData(const IniDocument& doc, const ScreenMetrics& screen, const ErrorSink& report) {
+    SettingsData data;
+    AppSettings& a = data.app;
+    const std::string main = ReadINISection(doc, "Main");
+
+    SplitToList(ReadINIValue(main, "QuakeSets", "Default"), ',', data.quakeSets);
+    std::string locations = ReadINIValue(main, "QuakeLocations", "");
+    if (locations.find_first_not_of(' ') != std::string::npos) SplitToList(locations, '*', data.quakeLocations);
+
+    a.DefaultQuakeSet = ReadINIValue(main, "DefaultQuakeSet", "Default");
+    a.SysTray = ReadINIValue(main, "SysTray", "false") == "true";
+    a.TrayIconPath = ReadINIValue(main, "TrayIconPath", "**DEFAULT**");
+    a.TrayIconMouseOverText = ReadINIValue(main, "TrayIconMouseOverText", "Let's Play Quake!");
+    a.MinimizeOnStartup = ReadINIValue(main, "MinimizeOnStartup", "false") == "true";
+    a.ShowCommandLinePreview = ReadINIValue(main, "ShowCommandLinePreview", "true") == "true";
+    a.HelpingHead = ReadINIValue(main, "HelpingHead", "true") != "false";
+    a.ConfirmQuakeSetDelete = ReadINIValue(main, "ConfirmQuakeSetDelete", "true") == "true";
+    a.NukeStyle = mainLenient(main, "NukeStyle", "0");
+    {
+        auto n = StrictNumber(ReadINIValue(main, "RunAction", "0"));
+        auto v = n ? TryInt16(*n) : std::nullopt;
+        a.RunAction = v.value_or(0);
+    }
+    a.BaseQuakeSet = ReadINIValue(main, "BaseQuakeSet", "");
+    a.LastFrame = mainLenient(main, "LastFrame", "0");
+    a.HeadTop = mainLenient(main, "HeadTop", "10");
+    a.HeadLeft = mainLenient(main, "HeadLeft", "10");
+    std::string topDefault = centredText(screen.screenHeight, screen.windowHeight);
+    std::string leftDefault = centredText(screen.screenWidth, screen.windowWidth);
+    a.MainTop = mainLenient(main, "MainTop", topDefault);
+    a.MainLeft = mainLenient(main, "MainLeft", leftDefault);
+    a.ExplorerTop = mainLenient(main, "ExplorerTop", "20");
+    a.ExplorerLeft = mainLenient(main, "ExplorerLeft", "20");
+    a.ExplorerHeight = mainLenient(main, "ExplorerHeight", "5000");
+    a.ExplorerWidth = mainLenient(main, "ExplorerWidth", "7000");
+
+    // Only the bottom and right edges are tested: negative positions stay as read.
+    if (a.MainTop > screen.screenHeight - 20) a.MainTop = mainLenient("", "MainTop", topDefault);
+    if (a.MainLeft > screen.screenWidth - 20) a.MainLeft = mainLenient("", "MainLeft", leftDefault);
+
+    data.table.reserve(data.quakeSets.size());
+    for (const std::string& name : data.quakeSets) data.table.push_back(LoadQuakeSet(doc, name, report));
+    return data;
+}
+
+std::string SettingsText(const SettingsData& data) {
+    const AppSettings& a = data.app;
+    std::string out;
+    out.reserve(256 + data.table.size() * 900);
+    auto line = [&out](std::string_view key, std::string_view value) {
+        out.append(key);
+        out += '=';
+        out.append(value);
+        out.append(CrLf);
+    };
+    auto integer = [&line](std::string_view key, std::int64_t v) { line(key, IntegerText(v)); };
+
+    out.append("[Main]").append(CrLf);
+    line("QuakeSets", JoinList(data.quakeSets, ","));
+    line("DefaultQuakeSet", a.DefaultQuakeSet);
+    if (!data.quakeLocations.empty()) line("QuakeLocations", JoinList(data.quakeLocations, "*"));
+    line("SysTray", boolText(a.SysTray));
+    line("TrayIconPath", a.TrayIconPath);
+    line("TrayIconMouseOverText", a.TrayIconMouseOverText);
+    line("MinimizeOnStartup", boolText(a.MinimizeOnStartup));
+    line("HelpingHead", boolText(a.HelpingHead));
+    line("ShowCommandLinePreview", boolText(a.ShowCommandLinePreview));
+    line("ConfirmQuakeSetDelete", boolText(a.ConfirmQuakeSetDelete));
+    integer("NukeStyle", a.NukeStyle);
+    integer("RunAction", a.RunAction);
+    line("BaseQuakeSet", a.BaseQuakeSet);
+    integer("LastFrame", a.LastFrame);
+    integer("MainTop", a.MainTop);
+    integer("MainLeft", a.MainLeft);
+    integer("HeadTop", a.HeadTop);
+    integer("HeadLeft", a.HeadLeft);
+    integer("ExplorerTop", a.ExplorerTop);
+    integer("ExplorerLeft", a.ExplorerLeft);
+    integer("ExplorerHeight", a.ExplorerHeight);
+    integer("ExplorerWidth", a.ExplorerWidth);
+
+    for (std::size_t i = 0; i < data.quakeSets.size() && i < data.table.size(); ++i) {
+        const QuakeSet& r = data.table[i];
+        out.append(CrLf);
+        out.append("[QuakeSet ").append(r.Name).append("]").append(CrLf);
+        line("QuakeDir", r.QuakeDir);
+        line("QuakeApp", r.QuakeApp);
+        for (std::size_t j = 0; j < OptionKeys.size(); ++j) integer(OptionKeys[j], r.Options[j]);
+        for (std::size_t j = 0; j < OpsXKeys.size(); ++j) integer(OpsXKeys[j], r.OpsX[j]);
+        for (std::size_t j = 0; j < PlusOpKeys.size(); ++j) line(PlusOpKeys[j], DoubleText(r.PlusOps[j]));
+        integer("MouseLook", r.MouseLook);
+        integer("MemoryType", r.MemoryType);
+        integer("ServerType", r.ServerType);
+        integer("MaxPlayers", r.MaxPlayers);
+        integer("FileOption", r.FileOption);
+        line("SavedGame", r.SavedGame);
+        line("PlayDemo", r.PlayDemo);
+        line("RecordDemo", r.RecordDemo);
+        line("AdditionalArguments", r.AdditionalArguments);
+        line("AdditionalCommands", ReplaceText(r.AdditionalCommands, CrLf, "&&"));
+        line("SelectedMap", r.SelectedMap);
+        line("SelectedPatch", r.SelectedPatch);
+        line("ConfigFiles", r.ConfigFiles);
+        integer("MissionPackSupport", r.MissionPackSupport);
+        line("ServerName", r.ServerName);
+        line("PlayerName", r.PlayerName);
+        line("SpecifyColors", boolText(r.SpecifyColors));
+        line("ShirtColor", r.ShirtColor);
+        line("PantsColor", r.PantsColor);
+        integer("GLPlayerMip", r.GLPlayerMip);
+        integer("GLWidth", r.GLWidth);
+        integer("GLHeight", r.GLHeight);
+        integer("GLBPP", r.GLBPP);
+        integer("GLShadows", r.GLShadows);
+        integer("GLNoVis", r.GLNoVis);
+        line("GLWaterAlpha", DoubleText(r.GLWaterAlpha));
+        line("GLMirrorAlpha", DoubleText(r.GLMirrorAlpha));
+        integer("GLWindowed", r.GLWindowed);
+        integer("GLPolyblend", r.GLPolyblend);
+        integer("GLFlashblend", r.GLFlashblend);
+    }
+    return out;
+}
+
+void WriteFileAtomically(const std::string& path, const std::string& text) {
+    std::string dir = ".";
+    if (std::size_t slash = path.rfind('/'); slash != std::string::npos) dir = slash == 0 ? "/" : path.substr(0, slash);
+    std::string tmpl = (dir == "/" ? std::string() : dir) + "/.ignite-save-XXXXXX";
+    int fd = mkstemp(tmpl.data());
+    if (fd < 0) throw systemError(errno, path);
+
+    auto fail = [&](int err) {
+        ::close(fd);
+        ::unlink(tmpl.c_str());
+        return systemError(err, path);
+    };
+    std::size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw fail(errno);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) throw fail(errno);
+    // Keep the permissions an existing settings file had; a new one gets the usual 0644.
+    struct stat st {};
+    mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+    ::fchmod(fd, mode);
+    if (::close(fd) != 0) {
+        int err = errno;
+        ::unlink(tmpl.c_str());
+        throw systemError(err, path);
+    }
+    if (::rename(tmpl.c_str(), path.c_str()) != 0) {
+        int err = errno;
+        ::unlink(tmpl.c_str());
+        throw systemError(err, path);
+    }
+}
+
+} // namespace core::settings
