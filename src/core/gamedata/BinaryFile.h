@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace core::gamedata {
+
+/**
+ * A game file open for binary reading, read only at absolute offsets. Every read is
+ * checked against the file's size first, so bad offsets and lengths in the file give a
+ * RunTimeError 62 (input past end of file) instead of garbage or a huge allocation.
+ * The bytes may also come from memory (fuzzing, tests).
+ */
+class BinaryFile {
+public:
+    /** Opens `path`; throws RunTimeError (53 file not found, 76 path not found, ...). */
+    explicit BinaryFile(const std::string& path);
+    /** The bytes of `bytes`; `name` stands for the path in descriptions. */
+    static BinaryFile fromBytes(std::string bytes, std::string name);
+
+    BinaryFile(BinaryFile&& other) noexcept;
+    BinaryFile& operator=(BinaryFile&&) = delete;
+    BinaryFile(const BinaryFile&) = delete;
+    BinaryFile& operator=(const BinaryFile&) = delete;
+    ~BinaryFile();
+
+    const std::string& path() const { return m_path; }
+    std::int64_t size() const { return m_size; }
+
+    /**
+     * Reads `count` bytes at `offset` into `dest`. Throws RunTimeError 62 when they do not
+     * lie inside the file; `what` names the piece in the description ("entity lump").
+     */
+    void readAt(std::int64_t offset, void* dest, std::size_t count, std::string_view what);
+
+    /** Throws RunTimeError 62, as readAt would, when `count` bytes at `offset` are not inside the file. */
+    void requireRange(std::int64_t offset, std::uint64_t count, std::string_view what) const;
+
+    /** Reads up to `count` bytes at `offset`, fewer at the end of the file; returns the number read. */
+    std::size_t readUpTo(std::int64_t offset, void* dest, std::size_t count);
+
+    /** Little-endian 32-bit signed integer at `offset` (checked like readAt). */
+    std::int32_t readInt32At(std::int64_t offset, std::string_view what);
+
+private:
+    BinaryFile(std::string bytes, std::string name);
+    void readRaw(std::int64_t offset, void* dest, std::size_t count);
+
+    std::string m_path;
+    std::FILE* m_file = nullptr;
+    std::string m_bytes;
+    std::int64_t m_size = 0;
+};
+
+/** The little-endian 32-bit signed integer in the four bytes at `p`. */
+std::int32_t int32FromLittleEndian(const unsigned char* p);
+
+} // namespace core::gamedata

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/gamedata/BinaryFile.h"
+#include "core/gamedata/NameList.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Map titles: "e1m1: Level One", read from a BSP map's entity text, loose or inside a PAK.
+namespace core::gamedata {
+
+namespace BspLayout {
+inline constexpr std::int64_t HeaderSize = 12;
+/** 29 = Quake BSP version; only the low byte of the version is examined. */
+inline constexpr unsigned char Version = 29;
+} // namespace BspLayout
+
+/** A message longer than this is cut to it and "..." is appended. */
+inline constexpr std::size_t MaxMessageLength = 30;
+
+/** True when the byte at `start` is 29 (a BSP version 29 map begins there). */
+bool IsBspFile(BinaryFile& file, std::int64_t start);
+
+/**
+ * The title of a map from its entity text: the lower-cased short name (`name` after its
+ * last "/", without its last four characters), ": " and the value of the first "message"
+ * key cut to 30 characters plus "..."; the short name alone (case kept) when there is no
+ * message; BspErrorMarker when the text holds no "info_player_start".
+ */
+std::string TitleFromEntityText(std::string_view entityText, std::string_view name);
+
+/**
+ * The title of the map of `length` bytes at `start` of `file` (a loose map: 0 and the file
+ * size; a PAK entry: its offset and length), or BspErrorMarker when it is not a playable
+ * version 29 map. Throws RunTimeError 62 when the header or the entity lump does not lie
+ * inside the map.
+ */
+std::string readMapTitleOrThrow(BinaryFile& file, const std::string& name, std::int64_t start, std::int64_t length);
+
+/**
+ * As readMapTitleOrThrow, but a failure is reported to `report` with the context
+ * "<Trying to Read Map NAME>" and gives an empty string.
+ */
+std::string ReadMapTitle(BinaryFile& file, const std::string& name, std::int64_t start, std::int64_t length,
+                         const ErrorSink& report);
+
+/**
+ * Titles of the playable maps in an open PAK archive, in directory order; failures of
+ * single maps are reported ("<Trying to Read Map NAME>") and the map is left out. The
+ * marker list when none. Throws RunTimeError when the directory cannot be read.
+ */
+NameList mapTitlesFromOpenPak(BinaryFile& pak, const ErrorSink& report);
+
+/**
+ * Titles of the playable loose maps ("*.bsp") of `dir`, in listing order; the marker list
+ * when none or when the directory does not exist. A map that cannot be read is reported
+ * and left out. Failures 68, 71 and 76 give the marker list silently; any other failure
+ * of the listing is reported with "<Adding Maps to List>" and gives an empty list.
+ */
+NameList GetMapTitlesFromDir(const std::string& dir, const ErrorSink& report);
+
+/**
+ * Titles of the playable maps in the PAK archive `path`; the marker list when none or when
+ * it is not an archive. Failures 71 and 76 give the marker list silently; any other is
+ * reported with "<Getting Map Names from a Pak File>" and gives an empty list.
+ */
+NameList GetMapTitlesFromPak(const std::string& path, const ErrorSink& report);
+
+/**
+ * Titles of the maps in all PAK archives ("*.pak") of `dir`, archive after archive,
+ * duplicates kept; the marker list when none. A failure is reported with
+ * "<Getting Map Names from PAK Files>" and gives an empty list.
+ */
+NameList GetMapTitlesFromPaks(const std::string& dir, const ErrorSink& report);
+
+} // namespace core::gamedata

@@ -1,0 +1,83 @@
+#include "core/gamedata/PakFile.h"
+
+#include "core/app/RunTimeError.h"
+
+#include <cstring>
+#include <memory>
+
+namespace core::gamedata {
+
+namespace {
+
+constexpr char PakMagic[4] = {'P', 'A', 'C', 'K'};
+constexpr std::size_t EntryOffsetField = 56;
+constexpr std::size_t EntryLengthField = 60;
+
+std::string quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+
+RunTimeError pastEnd(const std::string& description) {
+    return RunTimeError(ErrorNumber::InputPastEndOfFile, description);
+}
+
+void checkEntryData(const BinaryFile& file, std::int64_t index, const PakEntry& entry) {
+    std::string where = file.path() + ": entry " + std::to_string(index) + " " + quoted(entry.Name);
+    if (entry.Offset < 0) throw pastEnd(where + " starts at " + std::to_string(entry.Offset) + ", before the start of the file");
+    if (entry.Length < 0) throw pastEnd(where + " has a negative length (" + std::to_string(entry.Length) + ")");
+    std::int64_t end = static_cast<std::int64_t>(entry.Offset) + entry.Length;
+    if (end > file.size()) {
+        throw pastEnd(where + " ends at " + std::to_string(end) + ", past the end of the file (" +
+                      std::to_string(file.size()) + ")");
+    }
+}
+
+} // namespace
+
+bool IsPakFile(BinaryFile& file) {
+    char magic[sizeof PakMagic];
+    return file.readUpTo(0, magic, sizeof magic) == sizeof magic && std::memcmp(magic, PakMagic, sizeof magic) == 0;
+}
+
+PakDirectory ReadPakDirectory(BinaryFile& file, std::string_view suffix) {
+    PakDirectory dir;
+    if (!IsPakFile(file)) return dir;
+
+    unsigned char header[PakLayout::HeaderSize];
+    file.readAt(0, header, sizeof header, "the PAK header");
+    dir.DirOffset = int32FromLittleEndian(header + 4);
+    dir.DirLength = int32FromLittleEndian(header + 8);
+    if (dir.DirLength < 0) {
+        throw pastEnd(file.path() + ": the directory length " + std::to_string(dir.DirLength) + " is negative");
+    }
+    std::int64_t count = dir.DirLength / PakLayout::EntrySize;
+    if (count == 0) return dir;
+
+    // Checked against the file's size before anything is allocated.
+    std::size_t blockSize = static_cast<std::size_t>(count * PakLayout::EntrySize);
+    std::string what = "the directory (" + std::to_string(count) + " entries at " + std::to_string(dir.DirOffset) + ")";
+    file.requireRange(dir.DirOffset, blockSize, what);
+    auto block = std::make_unique_for_overwrite<unsigned char[]>(blockSize);
+    file.readAt(dir.DirOffset, block.get(), blockSize, what);
+
+    if (suffix.empty()) dir.Entries.reserve(static_cast<std::size_t>(count));
+    for (std::int64_t i = 0; i < count; ++i) {
+        const unsigned char* raw = block.get() + i * PakLayout::EntrySize;
+        const void* nul = std::memchr(raw, 0, PakLayout::NameSize);
+        if (nul == nullptr) {
+            throw RunTimeError(PakNameErrorNumber, file.path() + ": entry " + std::to_string(i) +
+                                                       " has no NUL byte in its " +
+                                                       std::to_string(PakLayout::NameSize) + "-byte name");
+        }
+        std::string_view name(reinterpret_cast<const char*>(raw),
+                              static_cast<std::size_t>(static_cast<const unsigned char*>(nul) - raw));
+        if (!suffix.empty() && !name.ends_with(suffix)) continue;
+        PakEntry& entry = dir.Entries.emplace_back();
+        entry.Name.assign(name);
+        entry.Offset = int32FromLittleEndian(raw + EntryOffsetField);
+        entry.Length = int32FromLittleEndian(raw + EntryLengthField);
+        checkEntryData(file, i, entry);
+    }
+    dir.NumEntries = static_cast<std::int32_t>(dir.Entries.size());
+    return dir;
+}
+
+} // namespace core::gamedata

@@ -1,0 +1,18 @@
+#include "gui/app/App.h"
+
+namespace ui {
+
+App& App::instance() {
+    static App app;
+    return app;
+}
+
+void App::reset() {
+    ModalWindowOpen = false;
+    TempFileLast = -1;
+    TempFiles.clear();
+    TrayMenuCount = 1;
+    settings = core::settings::AppSettings{};
+}
+
+} // namespace ui

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+namespace ui {
+
+/** A message the program asked to show: in the Head message box or a plain message box. */
+struct ShownMessage {
+    enum class Kind { Head, Plain };
+    Kind kind = Kind::Head;
+    QString text;
+    int style = 4;      // Head: the button style; Plain: the QMessageBox::StandardButtons value
+    QString script;     // Head: the animation script
+};
+
+/**
+ * The one way every message box of the program goes. Normally a box is shown and the
+ * user answers; a test installs an answerer that returns the answer instead, and every
+ * message is recorded so the test can read what was said.
+ */
+class MessageSeam {
+public:
+    using Answerer = std::function<int(const ShownMessage&)>;
+
+    static void setAnswerer(Answerer answerer);
+    static bool hasAnswerer();
+    /** Records `message`; returns true and sets `*result` when an answerer answered it. */
+    static bool answer(const ShownMessage& message, int* result);
+
+    static const QList<ShownMessage>& shown();
+    static void clearShown();
+};
+
+} // namespace ui

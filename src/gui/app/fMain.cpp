@@ -1,0 +1,496 @@
+#include "gui/app/fMain.h"
+
+#include "core/app/Utilities.h"
+#include "core/settings/SettingsFile.h"
+#include "gui/app/App.h"
+#include "gui/app/BusyCursor.h"
+#include "gui/app/Hints.h"
+#include "gui/app/ReportError.h"
+#include "gui/app/Twips.h"
+#include "gui/head/HeadWindow.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QSystemTrayIcon>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using ui::App;
+
+constexpr std::array<const char*, 8> FrameCaptions = {
+    "General", "Deathmatch", "Network", "Saved Games and Demos",
+    "Additional Commands", "Config Files", "Multiplayer Options", "GLQuake Options"};
+
+constexpr std::array<const char*, 8> FrameHints = {
+    "01 a2Change your general Quake settings here.",
+    "01 a2This is the good stuff!  Change your deathmatch options here!",
+    "01 a2Change your Quake network options here.",
+    "01 a2Select whether you want to load a saved game, play a demo, or record a demo.",
+    "01 a2Add additional command line and config file commands here.",
+    "01 a2Manipulate the config files you want to execute.",
+    "01 a2Select your host name, player name, and player colors... if you want to.",
+    "01 a2Here are your GL Options.  Don't use these if you're not using GL Quake.  I'm not gonna hold your hand here!"};
+
+template <typename T>
+T* named(T* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QString fromStd(const std::string& s) { return QString::fromStdString(s); }
+std::string toStd(const QString& s) { return s.toStdString(); }
+
+core::StringList itemTexts(const QListWidget* list) {
+    core::StringList items;
+    items.reserve(static_cast<std::size_t>(list->count()));
+    for (int i = 0; i < list->count(); ++i) items.push_back(toStd(list->item(i)->text()));
+    return items;
+}
+
+core::StringList itemTexts(const QComboBox* box) {
+    core::StringList items;
+    for (int i = 0; i < box->count(); ++i) items.push_back(toStd(box->itemText(i)));
+    return items;
+}
+
+} // namespace
+
+fMain::fMain(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("fMain"));
+    setWindowTitle(QStringLiteral("Ignite"));
+    buildControls();
+    buildMenus();
+    setHints();
+}
+
+fMain::~fMain() = default;
+
+void fMain::buildControls() {
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(8, 8, 8, 8);
+    root->setSpacing(6);
+
+    frameLocation = named(new QGroupBox(QStringLiteral("Quake Location"), this), "frameLocation");
+    {
+        auto* row = new QHBoxLayout(frameLocation);
+        cboQuakeLoc = named(new QComboBox(frameLocation), "cboQuakeLoc");
+        cboQuakeLoc->setEditable(true);
+        cboQuakeLoc->setInsertPolicy(QComboBox::NoInsert);
+        cboQuakeLoc->setMinimumContentsLength(40);
+        cboQuakeLoc->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        btnQuakeBrowse = named(new QPushButton(QStringLiteral("Browse..."), frameLocation), "btnQuakeBrowse");
+        row->addWidget(cboQuakeLoc, 1);
+        row->addWidget(btnQuakeBrowse);
+    }
+    root->addWidget(frameLocation);
+
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(6);
+    root->addLayout(middle, 1);
+
+    auto* left = new QVBoxLayout;
+    middle->addLayout(left, 0);
+
+    frameSets = named(new QGroupBox(QStringLiteral("QuakeSets"), this), "frameSets");
+    {
+        auto* box = new QVBoxLayout(frameSets);
+        lstQuakeSets = named(new QListWidget(frameSets), "lstQuakeSets");
+        lstQuakeSets->setMinimumWidth(190);
+        txtSetName = named(new QLineEdit(frameSets), "txtSetName");
+        btnNewQuakeSet = named(new QPushButton(QStringLiteral("New"), frameSets), "btnNewQuakeSet");
+        btnAddQuakeSet = named(new QPushButton(QStringLiteral("Copy"), frameSets), "btnAddQuakeSet");
+        btnRename = named(new QPushButton(QStringLiteral("Rename"), frameSets), "btnRename");
+        btnRemoveQuakeSet = named(new QPushButton(QStringLiteral("Delete"), frameSets), "btnRemoveQuakeSet");
+        auto* buttons = new QGridLayout;
+        buttons->addWidget(btnNewQuakeSet, 0, 0);
+        buttons->addWidget(btnAddQuakeSet, 0, 1);
+        buttons->addWidget(btnRename, 1, 0);
+        buttons->addWidget(btnRemoveQuakeSet, 1, 1);
+        box->addWidget(lstQuakeSets, 1);
+        box->addWidget(txtSetName);
+        box->addLayout(buttons);
+    }
+    left->addWidget(frameSets, 1);
+
+    framePatches = named(new QGroupBox(QStringLiteral("Available Patches"), this), "framePatches");
+    {
+        auto* box = new QVBoxLayout(framePatches);
+        lstPatches = named(new QListWidget(framePatches), "lstPatches");
+        btnNukePatch = named(new QPushButton(QStringLiteral("Nuke It!"), framePatches), "btnNukePatch");
+        btnExplore = named(new QPushButton(QStringLiteral("Explore Directory..."), framePatches), "btnExplore");
+        btnExplorePatch =
+            named(new QPushButton(QStringLiteral("Explore Patch..."), framePatches), "btnExplorePatch");
+        auto* buttons = new QGridLayout;
+        buttons->addWidget(btnNukePatch, 0, 0);
+        buttons->addWidget(btnExplore, 0, 1);
+        buttons->addWidget(btnExplorePatch, 1, 0, 1, 2);
+        box->addWidget(lstPatches, 1);
+        box->addLayout(buttons);
+    }
+    left->addWidget(framePatches, 1);
+
+    auto* right = new QVBoxLayout;
+    middle->addLayout(right, 1);
+
+    btnFrameChange = named(new QPushButton(this), "btnFrameChange");
+    right->addWidget(btnFrameChange);
+
+    m_optionStack = new QStackedWidget(this);
+    for (std::size_t i = 0; i < frmOptions.size(); ++i) {
+        auto* frame = new QGroupBox(QString::fromLatin1(FrameCaptions[i]), m_optionStack);
+        frame->setObjectName(QStringLiteral("frmOptions_%1").arg(i));
+        frmOptions[i] = frame;
+        m_optionStack->addWidget(frame);
+    }
+    // The mission pack choice lives on the General frame.
+    {
+        auto* general = new QGridLayout(frmOptions[0]);
+        general->addWidget(new QLabel(QStringLiteral("Mission Pack Support:"), frmOptions[0]), 0, 0);
+        cboMissionPack = named(new QComboBox(frmOptions[0]), "cboMissionPack");
+        general->addWidget(cboMissionPack, 0, 1);
+        general->setRowStretch(1, 1);
+        general->setColumnStretch(2, 1);
+    }
+    m_optionStack->setMinimumSize(430, 250);
+    right->addWidget(m_optionStack, 1);
+
+    frameMaps = named(new QGroupBox(QStringLiteral("Start Map"), this), "frameMaps");
+    {
+        auto* row = new QHBoxLayout(frameMaps);
+        txtMap = named(new QLineEdit(frameMaps), "txtMap");
+        btnMaps = named(new QToolButton(frameMaps), "btnMaps");
+        btnMaps->setText(QStringLiteral("Maps"));
+        btnMaps->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        btnMaps->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+        row->addWidget(txtMap, 1);
+        row->addWidget(btnMaps);
+    }
+    right->addWidget(frameMaps);
+
+    auto* buttons = new QGridLayout;
+    btnRunQuake = named(new QPushButton(QStringLiteral("Run Quake!"), this), "btnRunQuake");
+    btnRunQuake->setDefault(false);
+    QFont runFont = btnRunQuake->font();
+    runFont.setBold(true);
+    runFont.setPointSizeF(runFont.pointSizeF() * 1.25);
+    btnRunQuake->setFont(runFont);
+    btnRunQuake->setMinimumHeight(40);
+    btnSettings = named(new QPushButton(QStringLiteral("Settings..."), this), "btnSettings");
+    btnAbout = named(new QPushButton(QStringLiteral("About..."), this), "btnAbout");
+    btnSuperRefresh = named(new QPushButton(QStringLiteral("Super Refresh"), this), "btnSuperRefresh");
+    btnExit = named(new QPushButton(QStringLiteral("Exit"), this), "btnExit");
+    buttons->addWidget(btnRunQuake, 0, 0, 2, 1);
+    buttons->addWidget(btnSettings, 0, 1);
+    buttons->addWidget(btnAbout, 0, 2);
+    buttons->addWidget(btnSuperRefresh, 1, 1);
+    buttons->addWidget(btnExit, 1, 2);
+    buttons->setColumnStretch(0, 2);
+    buttons->setColumnStretch(1, 1);
+    buttons->setColumnStretch(2, 1);
+    right->addLayout(buttons);
+
+    frameCommandLine = named(new QGroupBox(QStringLiteral("Preview"), this), "frameCommandLine");
+    {
+        auto* box = new QVBoxLayout(frameCommandLine);
+        lblCommandLine = named(new QPlainTextEdit(frameCommandLine), "lblCommandLine");
+        lblCommandLine->setReadOnly(true);
+        lblCommandLine->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        QFont mono(QStringLiteral("Monospace"));
+        mono.setStyleHint(QFont::TypeWriter);
+        lblCommandLine->setFont(mono);
+        lblCommandLine->setFixedHeight(lblCommandLine->fontMetrics().lineSpacing() * 6 + 12);
+        box->addWidget(lblCommandLine);
+    }
+    root->addWidget(frameCommandLine);
+
+    frameInvisible = named(new QFrame(this), "frameInvisible");
+    frameInvisible->hide();
+
+    connect(btnExit, &QPushButton::clicked, this, &fMain::btnExit_Click);
+    connect(btnAbout, &QPushButton::clicked, this, &fMain::btnAbout_Click);
+    connect(btnFrameChange, &QPushButton::clicked, this, &fMain::btnFrameChange_Click);
+    connect(lstQuakeSets, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) lstQuakeSets_Click();
+    });
+
+    // The window keeps one size: hiding the preview shrinks it by the preview's height.
+    ensurePolished();
+    layout()->activate();
+    m_fullHeight = sizeHint().height();
+    m_previewHeight = frameCommandLine->sizeHint().height() + root->spacing();
+    setFixedSize(sizeHint().width(), m_fullHeight);
+}
+
+void fMain::buildMenus() {
+    muOptionFrames = named(new QMenu(QStringLiteral("Option Frames"), this), "muOptionFrames");
+    for (std::size_t i = 0; i < muFrame.size(); ++i) {
+        QAction* a = muOptionFrames->addAction(QString::fromLatin1(FrameCaptions[i]));
+        a->setObjectName(QStringLiteral("muFrame_%1").arg(i));
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, i] { muFrame_Click(static_cast<int>(i)); });
+        muFrame[i] = a;
+    }
+
+    muTray = named(new QMenu(QStringLiteral("Tray"), this), "muTray");
+    QAction* first = muTray->addAction(QString());
+    first->setObjectName(QStringLiteral("muSetsArray_0"));
+    muSetsArray.push_back(first);
+    muSep1 = muTray->addSeparator();
+    muSep1->setObjectName(QStringLiteral("muSep1"));
+    muShow = muTray->addAction(QStringLiteral("Show"));
+    muShow->setObjectName(QStringLiteral("muShow"));
+    muExit = muTray->addAction(QStringLiteral("Exit"));
+    muExit->setObjectName(QStringLiteral("muExit"));
+    connect(muExit, &QAction::triggered, this, &fMain::muExit_Click);
+
+    muSettings = named(new QMenu(QStringLiteral("Settings"), this), "muSettings");
+    auto checkable = [this](const char* caption, const char* name) {
+        QAction* a = muSettings->addAction(QString::fromLatin1(caption));
+        a->setObjectName(QString::fromLatin1(name));
+        a->setCheckable(true);
+        return a;
+    };
+    muSysTray = checkable("System Tray Icon", "muSysTray");
+    muMinOnStartup = checkable("Minimize on Startup", "muMinOnStartup");
+    muCLPShow = checkable("Command Line Preview", "muCLPShow");
+    muHelpOn = checkable("Helping Head", "muHelpOn");
+    muStartupDaddy = named(muSettings->addMenu(QStringLiteral("Action on Run")), "muStartupDaddy");
+    constexpr std::array<const char*, 3> actions = {"Do Nothing", "Minimize Ignite", "Exit Ignite"};
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        QAction* a = muStartupDaddy->addAction(QString::fromLatin1(actions[i]));
+        a->setObjectName(QStringLiteral("muStartupAction_%1").arg(i));
+        a->setCheckable(true);
+        muStartupAction[i] = a;
+    }
+}
+
+void fMain::setHints() {
+    using ui::SetHint;
+    SetHint(this, QStringLiteral("01 a2Move your mouse over an area, and I, Helping Head, will give you helpful hints."));
+    SetHint(frameLocation,
+            QStringLiteral("01 a2Tell me where your Quake executable is.  Click the browse button if you're too wussy "
+                           "to type it.  Reselect your Quake location from the drop-down list to refresh your patches."));
+    SetHint(frameMaps, QStringLiteral("01 a2You can either enter a map name, or use the cool popup menu to select a "
+                                      "valid, playable map by name."));
+    SetHint(framePatches, [this] {
+        if (lstPatches->count() < 2) {
+            return QStringLiteral("08 gfahihaf0This is where you could select a Quake patch... if you HAD any.  Come "
+                                  "on... you downloaded this software... go get some REAPERS!");
+        }
+        return QStringLiteral("01 a2Select a patch to use with Quake.  Select '(None)' if you don't want a patch.  I "
+                              "especially like Reapers...");
+    });
+    SetHint(frameSets, QStringLiteral("01 a2Select a QuakeSet!  Double-clicking a QuakeSet will launch Quake with "
+                                      "those options..."));
+    for (std::size_t i = 0; i < frmOptions.size(); ++i) SetHint(frmOptions[i], QString::fromLatin1(FrameHints[i]));
+    SetHint(lblCommandLine->viewport(),
+            QStringLiteral("01 a2This is the preview area.  It shows the command line Ignite will run when you finally "
+                           "get around to launching Quake.  It also shows the temporary config file that will be "
+                           "executed, if necessary."));
+    SetHint(btnFrameChange, QStringLiteral("01 a2Click here to select the type of settings you want to change."));
+    SetHint(btnAbout, QStringLiteral("01 a2Click the 'About...' button to find out who created me, Helping Head.  Make "
+                                     "sure to click on my runnin' buddy!"));
+    SetHint(btnExit, QStringLiteral("08 gfahihaf0Sure... click here if you want the Blanket Party... if you want Satan "
+                                    "to stomp all over your hard drive... if you're... SCARED!"));
+    SetHint(btnSettings, QStringLiteral("01 a2Click here to adjust your Ignite settings.  You can right-click this "
+                                        "Settings button for some quick settings."));
+}
+
+void fMain::Form_Load() {
+    App& app = App::instance();
+    SuspendUpdates = true;
+    setWindowTitle(QStringLiteral("Ignite"));
+    muShow->setText(QStringLiteral("Show Ignite"));
+    muExit->setText(QStringLiteral("Exit Ignite"));
+
+    LoadINIData();
+    move(ui::toPixels(app.settings.MainLeft), ui::toPixels(app.settings.MainTop));
+
+    muSysTray->setChecked(app.settings.SysTray);
+    muMinOnStartup->setChecked(app.settings.MinimizeOnStartup);
+    for (std::size_t i = 0; i < muStartupAction.size(); ++i) {
+        muStartupAction[i]->setChecked(static_cast<int>(i) == app.settings.RunAction);
+    }
+
+    cboMissionPack->clear();
+    cboMissionPack->addItems(
+        {QStringLiteral("Normal Quake"), QStringLiteral("Scourge of Armagon"), QStringLiteral("Dissolution of Eternity")});
+
+    if (app.settings.HelpingHead && !app.settings.MinimizeOnStartup) ui::HeadWindow::Show();
+
+    m_startMinimized = app.settings.MinimizeOnStartup;
+    if (!(app.settings.MinimizeOnStartup && app.settings.SysTray)) SetPreviewVisible(app.settings.ShowCommandLinePreview);
+
+    int start = core::FindListItem(itemTexts(lstQuakeSets), app.settings.DefaultQuakeSet);
+    if (start < 0) start = 0;
+    if (lstQuakeSets->count() > 0) {
+        if (lstQuakeSets->currentRow() == start) lstQuakeSets_Click();
+        else lstQuakeSets->setCurrentRow(start);
+    }
+
+    muHelpOn->setChecked(app.settings.HelpingHead);
+
+    if (app.settings.LastFrame > 7 || app.settings.LastFrame < 0) app.settings.LastFrame = 0;
+    muFrame_Click(app.settings.LastFrame);
+
+    SuspendUpdates = false;
+    BuildCommandLine();
+}
+
+void fMain::ShowAfterLoad() {
+    if (m_startMinimized) {
+        showMinimized();
+    } else {
+        show();
+    }
+}
+
+void fMain::LoadINIData() {
+    App& app = App::instance();
+    const QRect screen = ui::screenGeometry();
+    core::settings::ScreenMetrics metrics;
+    metrics.screenWidth = ui::toTwips(screen.width());
+    metrics.screenHeight = ui::toTwips(screen.height());
+    metrics.windowWidth = ui::toTwips(width());
+    metrics.windowHeight = ui::toTwips(height());
+
+    QByteArray path = QFile::encodeName(app.IniFile);
+    auto doc = core::settings::IniDocument::fromFile(std::string(path.constData(), static_cast<std::size_t>(path.size())));
+    auto loaded = core::settings::LoadSettingsData(doc, metrics, [](const core::RunTimeError& e, const std::string& ctx) {
+        ui::ReportError(e.number(), fromStd(e.description()), fromStd(ctx));
+    });
+
+    app.settings = loaded.app;
+    lstQuakeSets->blockSignals(true);
+    lstQuakeSets->clear();
+    for (const auto& name : loaded.quakeSets) lstQuakeSets->addItem(fromStd(name));
+    lstQuakeSets->blockSignals(false);
+    cboQuakeLoc->clear();
+    for (const auto& loc : loaded.quakeLocations) cboQuakeLoc->addItem(fromStd(loc));
+    QuakeSetTable = std::move(loaded.table);
+}
+
+void fMain::SaveSettings() {
+    App& app = App::instance();
+    if (!isMinimized()) {
+        app.settings.MainTop = static_cast<std::int16_t>(std::clamp(ui::toTwips(y()), -32768, 32767));
+        app.settings.MainLeft = static_cast<std::int16_t>(std::clamp(ui::toTwips(x()), -32768, 32767));
+    }
+    ui::Guarded(QStringLiteral("<Saving Settings>"), [&] {
+        core::settings::SettingsData saved;
+        saved.app = app.settings;
+        saved.quakeSets = itemTexts(lstQuakeSets);
+        saved.quakeLocations = itemTexts(cboQuakeLoc);
+        saved.table = QuakeSetTable;
+        QByteArray path = QFile::encodeName(app.IniFile);
+        core::settings::WriteFileAtomically(std::string(path.constData(), static_cast<std::size_t>(path.size())),
+                                            core::settings::SettingsText(saved));
+    });
+}
+
+void fMain::SetPreviewVisible(bool visible) {
+    frameCommandLine->setVisible(visible);
+    muCLPShow->setChecked(visible);
+    setFixedHeight(visible ? m_fullHeight : m_fullHeight - m_previewHeight);
+}
+
+void fMain::BuildCommandLine() {
+    if (SuspendUpdates) return;
+}
+
+core::settings::QuakeSet* fMain::currentRecord() {
+    if (CurrentQuakeSet < 0 || static_cast<std::size_t>(CurrentQuakeSet) >= QuakeSetTable.size()) return nullptr;
+    return &QuakeSetTable[static_cast<std::size_t>(CurrentQuakeSet)];
+}
+
+void fMain::lstQuakeSets_Click() {
+    SuspendUpdates = true;
+    CurrentQuakeSet = static_cast<std::int16_t>(lstQuakeSets->currentRow());
+    core::settings::QuakeSet* r = currentRecord();
+    if (r != nullptr) {
+        txtSetName->setText(fromStd(r->Name));
+        App::instance().settings.DefaultQuakeSet = r->Name;
+    }
+    SuspendUpdates = false;
+    BuildCommandLine();
+    if (r != nullptr) setWindowTitle(QStringLiteral("Ignite [%1]").arg(fromStd(r->Name)));
+}
+
+void fMain::muFrame_Click(int Index) {
+    for (int i = 0; i < static_cast<int>(frmOptions.size()); ++i) {
+        muFrame[static_cast<std::size_t>(i)]->setChecked(i == Index);
+    }
+    if (Index >= 0 && Index < static_cast<int>(frmOptions.size())) m_optionStack->setCurrentIndex(Index);
+    App::instance().settings.LastFrame = static_cast<std::int16_t>(Index);
+    if (Index >= 0 && Index < static_cast<int>(muFrame.size())) {
+        btnFrameChange->setText(muFrame[static_cast<std::size_t>(Index)]->text() +
+                                QStringLiteral(" (Click to change...)"));
+    }
+}
+
+void fMain::btnFrameChange_Click() { muOptionFrames->popup(QCursor::pos()); }
+
+void fMain::btnExit_Click() { close(); }
+
+void fMain::muExit_Click() { close(); }
+
+void fMain::btnAbout_Click() {
+    // The about box comes with its own window; until then there is nothing to show.
+}
+
+void fMain::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    App& app = App::instance();
+    if (isMinimized()) {
+        if (app.settings.HelpingHead) {
+            ui::HeadWindow::Unload();
+            app.settings.HelpingHead = true;
+            muHelpOn->setChecked(true);
+        }
+        // Without a notification area the window must stay reachable from the taskbar.
+        if (app.settings.SysTray && QSystemTrayIcon::isSystemTrayAvailable()) hide();
+    }
+    if (!app.ModalWindowOpen && windowState() == Qt::WindowNoState && app.settings.HelpingHead) {
+        ui::HeadWindow::Show();
+    }
+}
+
+void fMain::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    event->accept();
+}
+
+void fMain::Form_Unload() {
+    if (m_unloaded) return;
+    m_unloaded = true;
+    App& app = App::instance();
+    ui::Guarded(QStringLiteral("<No thanks, I'm trying to quit...>"), [&] {
+        if (ui::HeadWindow::IsVisible()) {
+            QPoint pos = ui::HeadWindow::PositionTwips();
+            app.settings.HeadTop = static_cast<std::int16_t>(std::clamp(pos.y(), -32768, 32767));
+            app.settings.HeadLeft = static_cast<std::int16_t>(std::clamp(pos.x(), -32768, 32767));
+        }
+        SaveSettings();
+        ui::HeadWindow::Unload();
+    });
+    // Leftover temporary config files: errors are ignored on the way out.
+    for (int i = 0; i <= app.TempFileLast && i < app.TempFiles.size(); ++i) QFile::remove(app.TempFiles.at(i));
+}

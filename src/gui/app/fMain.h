@@ -1,0 +1,123 @@
+#pragma once
+
+#include "core/settings/QuakeSet.h"
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
+
+/** The main window: the QuakeSet list, the catalogues, the option frames and the preview. */
+class fMain : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit fMain(QWidget* parent = nullptr);
+    ~fMain() override;
+
+    /** The window load sequence; Main calls it once before showing the window. */
+    void Form_Load();
+    /** Shows the window as the load decided (normal, minimised or hidden to the tray). */
+    void ShowAfterLoad();
+
+    // --- fixed names: controls ---
+    QGroupBox* frameLocation = nullptr;
+    QComboBox* cboQuakeLoc = nullptr;
+    QPushButton* btnQuakeBrowse = nullptr;
+    QGroupBox* frameSets = nullptr;
+    QListWidget* lstQuakeSets = nullptr;
+    QLineEdit* txtSetName = nullptr;
+    QPushButton* btnNewQuakeSet = nullptr;
+    QPushButton* btnAddQuakeSet = nullptr;
+    QPushButton* btnRename = nullptr;
+    QPushButton* btnRemoveQuakeSet = nullptr;
+    QGroupBox* frameMaps = nullptr;
+    QLineEdit* txtMap = nullptr;
+    QToolButton* btnMaps = nullptr;
+    QGroupBox* framePatches = nullptr;
+    QListWidget* lstPatches = nullptr;
+    QPushButton* btnNukePatch = nullptr;
+    QPushButton* btnExplore = nullptr;
+    QPushButton* btnExplorePatch = nullptr;
+    QGroupBox* frameCommandLine = nullptr;
+    QPlainTextEdit* lblCommandLine = nullptr;
+    std::array<QGroupBox*, 8> frmOptions{};
+    QPushButton* btnFrameChange = nullptr;
+    QPushButton* btnRunQuake = nullptr;
+    QPushButton* btnSettings = nullptr;
+    QPushButton* btnAbout = nullptr;
+    QPushButton* btnExit = nullptr;
+    QPushButton* btnSuperRefresh = nullptr;
+    QFrame* frameInvisible = nullptr;
+    QComboBox* cboMissionPack = nullptr;
+
+    // --- fixed names: menus ---
+    QMenu* muOptionFrames = nullptr;
+    std::array<QAction*, 8> muFrame{};
+    QMenu* muTray = nullptr;
+    std::vector<QAction*> muSetsArray;
+    QAction* muSep1 = nullptr;
+    QAction* muShow = nullptr;
+    QAction* muExit = nullptr;
+    QMenu* muSettings = nullptr;
+    QAction* muSysTray = nullptr;
+    QAction* muMinOnStartup = nullptr;
+    QAction* muCLPShow = nullptr;
+    QAction* muHelpOn = nullptr;
+    QMenu* muStartupDaddy = nullptr;
+    std::array<QAction*, 3> muStartupAction{};
+
+    // --- fixed names: state ---
+    std::vector<core::settings::QuakeSet> QuakeSetTable;
+    std::int16_t CurrentQuakeSet = 0;
+    bool SuspendUpdates = false;
+    QString CurrentQuakeDir;
+    QString CurrentPatch;
+    QString QuakeCommandLine;
+    QString TempConfigText;
+
+    // --- fixed names: procedures ---
+    void LoadINIData();
+    void SaveSettings();
+    void SetPreviewVisible(bool visible);
+    void BuildCommandLine();
+
+public slots:
+    void btnExit_Click();
+    void muExit_Click();
+    void btnAbout_Click();
+    void btnFrameChange_Click();
+    void muFrame_Click(int Index);
+    void lstQuakeSets_Click();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void setHints();
+    void Form_Unload();
+    /** The current QuakeSet record, or null while the table is empty. */
+    core::settings::QuakeSet* currentRecord();
+
+    QStackedWidget* m_optionStack = nullptr;
+    int m_fullHeight = 0;
+    int m_previewHeight = 0;
+    bool m_startMinimized = false;
+    bool m_unloaded = false;
+};
