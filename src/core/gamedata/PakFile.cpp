@@ -53,7 +53,8 @@ PakDirectory ReadPakDirectory(BinaryFile& file, std::string_view suffix) {
 
     // Checked against the file's size before anything is allocated.
     std::size_t blockSize = static_cast<std::size_t>(count * PakLayout::EntrySize);
-    std::string what = "the directory (" + std::to_string(count) + " entries at " + std::to_string(dir.DirOffset) + ")";
+    std::string what = "the directory at " + std::to_string(dir.DirOffset) + " (" + std::to_string(count) +
+                       (count == 1 ? " entry)" : " entries)");
     file.requireRange(dir.DirOffset, blockSize, what);
     auto block = std::make_unique_for_overwrite<unsigned char[]>(blockSize);
     file.readAt(dir.DirOffset, block.get(), blockSize, what);

@@ -11,8 +11,8 @@ namespace core::launch {
 /**
  * The option controls as selecting `r` in the QuakeSet list leaves them: each field put
  * into its control (a flag field other than 1 leaves its box clear, sign-encoded values
- * decoded, Doubles shown by ShownDouble, the flag character of ServerName and PlayerName on the check box and the rest in the text box),
- * lstCfgFiles split from ConfigFiles at "*", and the entry of `patchList` (entry 0
+ * decoded, Doubles shown by ShownDouble, the flag character of ServerName and PlayerName
+ * on the check box and the rest in the text box), lstCfgFiles split from ConfigFiles at "*", and the entry of `patchList` (entry 0
  * "[None - id1 only]", then the game directory's patches) that matches SelectedPatch
  * selected, or none. With MaxPlayers -1 the box is off and txtMaxPlayers keeps
  * `previousMaxPlayersText`. A menu or option group index outside its items selects the

@@ -95,6 +95,15 @@ public:
     void SetPreviewVisible(bool visible);
     void BuildCommandLine();
 
+    // --- game location, patches and maps (fMain_GameData.cpp) ---
+    /** Applies the location box: history, QuakeDir/QuakeApp, then re-catalogues. */
+    void ApplyQuakeLocation();
+    void RefreshPatches();
+    void LoadMainMaps();
+    void RefreshMaps();
+
+    // --- QuakeSet management and option panels (fMain_QuakeSets.cpp, gui/launch/) ---
+
 public slots:
     void btnExit_Click();
     void muExit_Click();
