@@ -25,7 +25,17 @@ std::int32_t int32FromLittleEndian(const unsigned char* p) {
 BinaryFile::BinaryFile(const std::string& path) : m_path(path) {
     errno = 0;
     m_file = std::fopen(path.c_str(), "rb");
-    if (m_file == nullptr) throw systemError(errno != 0 ? errno : EIO, path);
+    if (m_file == nullptr) {
+        int err = errno != 0 ? errno : EIO;
+        // A file in a directory that does not exist is "path not found", as the callers'
+        // silent failure numbers expect, not "file not found".
+        std::error_code ec;
+        std::filesystem::path parent = std::filesystem::path(path).parent_path();
+        if (err == ENOENT && !parent.empty() && !std::filesystem::is_directory(parent, ec)) {
+            throw RunTimeError(ErrorNumber::PathNotFound, path + ": path not found");
+        }
+        throw systemError(err, path);
+    }
     // Reads go straight to the caller's buffer: one system read per piece, no copy.
     std::setvbuf(m_file, nullptr, _IONBF, 0);
     std::error_code ec;

@@ -25,7 +25,9 @@ public:
         m_text.append(a);
         line(b);
     }
-    std::string& text() { return m_text; }
+    /** Text with no line break after it (the start command and the closing skill line). */
+    void append(std::string_view text) { m_text.append(text); }
+    std::string take() { return std::move(m_text); }
 
 private:
     std::string m_text;
@@ -61,13 +63,12 @@ std::string configText(const OptionSnapshot& s) {
     if (isChecked(s.chkGLpolyblend)) cfg.line("gl_polyblend 0");
     if (isChecked(s.chkGLWindowed)) cfg.line("_windowed_mouse 1");
 
-    std::string& text = cfg.text();
-    text += startCommand(s);
+    cfg.append(startCommand(s));
     if (isChecked(s.chkPlusOp[0])) {
-        text.append(CrLf);
-        text += "skill " + s.txtPlusOp[0];
+        cfg.append(CrLf);
+        cfg.append("skill " + s.txtPlusOp[0]);
     }
-    return std::move(text);
+    return cfg.take();
 }
 
 std::string commandLine(const OptionSnapshot& s, bool withConfig) {

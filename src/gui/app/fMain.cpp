@@ -78,6 +78,12 @@ fMain::fMain(QWidget* parent) : QWidget(parent) {
     buildControls();
     buildMenus();
     setHints();
+    buildGameDataControls();
+}
+
+bool fMain::eventFilter(QObject* watched, QEvent* event) {
+    if (eventFilterGameData(watched, event)) return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 fMain::~fMain() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/gamedata/MapCatalogue.h"
 #include "core/settings/QuakeSet.h"
 
 #include <QString>
@@ -101,6 +102,27 @@ public:
     void RefreshPatches();
     void LoadMainMaps();
     void RefreshMaps();
+    void btnQuakeBrowse_Click();
+    void lstPatches_Click();
+    void btnExplore_Click();
+    void btnExplorePatch_Click();
+    void btnSuperRefresh_Click();
+    void btnMaps_Click();
+    void muNMA_Click(int Index);
+    void muDemosOkay_Click();
+    void muStopDemos_Click();
+    void muNoMaps_Click();
+    void txtMap_Change();
+    /** The three map lists and the state of their "Maps" menu entries. */
+    const core::gamedata::MapCatalogue& mapCatalogue() const { return m_mapCatalogue; }
+
+    QMenu* muMapMenu = nullptr;
+    QMenu* muNoMap = nullptr;
+    QAction* muDemosOkay = nullptr;
+    QAction* muStopDemos = nullptr;
+    QAction* muSepMaps = nullptr;
+    std::array<QAction*, 3> muNMA{};
+    QAction* muNoMaps = nullptr;
 
     // --- QuakeSet management and option panels (fMain_QuakeSets.cpp, gui/launch/) ---
 
@@ -113,10 +135,15 @@ public slots:
     void lstQuakeSets_Click();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildGameDataControls();
+    bool eventFilterGameData(QObject* watched, QEvent* event);
+    core::gamedata::MapCatalogue m_mapCatalogue;
+
     void buildControls();
     void buildMenus();
     void setHints();

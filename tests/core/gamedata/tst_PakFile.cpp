@@ -126,7 +126,7 @@ TEST(PakFile, BrokenArchivesFailWithWhatAndWhere) {
          "test.pak: the directory at 12 (1 entry) ends at 76, past the end of the file (12)"},
         // A count no file of this size can hold.
         {"huge_dir_length.pak", pakHeader(12, 0x7FFFFFC0) + pakEntry("a", 12, 0), 62,
-         "ends at 2147483660, past the end of the file (76)"},
+         "test.pak: the directory at 12 (33554431 entries) ends at 2147483596, past the end of the file (76)"},
         {"dir_offset_negative.pak", pakHeader(-64, 64) + pakEntry("a", 12, 0), 62,
          "test.pak: the directory at -64 (1 entry) starts at -64, before the start of the file"},
         {"dir_offset_past_eof.pak", pakHeader(0x7FFFFFFF, 64) + pakEntry("a", 12, 0), 62, "past the end of the file (76)"},
