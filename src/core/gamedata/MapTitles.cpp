@@ -99,35 +99,37 @@ std::string TitleFromEntityText(std::string_view entityText, std::string_view na
 }
 
 std::string readMapTitleOrThrow(BinaryFile& file, const std::string& name, std::int64_t start, std::int64_t length) {
-    if (length < 1 || !IsBspFile(file, start)) return BspErrorMarker;
-
-    const std::string place = mapPlace(file, name);
-    const bool loose = place == file.path();
-    const std::string end = loose ? "the file" : "the map";
-    if (length < BspLayout::HeaderSize) {
-        throw RunTimeError(ErrorNumber::InputPastEndOfFile, place + ": the map header ends at " +
-                                                                std::to_string(BspLayout::HeaderSize) + ", past the end of " +
-                                                                end + " (" + std::to_string(length) + ")");
-    }
+    // The version test and the header in one read, never beyond the map.
     unsigned char header[BspLayout::HeaderSize];
-    file.readAt(start, header, sizeof header, "the header of map \"" + name + "\"");
+    const auto wanted = static_cast<std::size_t>(std::clamp<std::int64_t>(length, 0, BspLayout::HeaderSize));
+    const std::size_t got = file.readUpTo(start, header, wanted);
+    if (got < 1 || header[0] != BspLayout::Version) return BspErrorMarker;
+
+    // Descriptions are built only on failure: the scan reads thousands of good maps.
+    auto fail = [&](const std::string& what, std::int64_t endsAt) {
+        const std::string place = mapPlace(file, name);
+        const char* bound = place == file.path() ? "the file" : "the map";
+        std::string description = place + ": " + what;
+        if (endsAt >= 0) {
+            description += " ends at " + std::to_string(endsAt) + ", past the end of " + bound + " (" +
+                           std::to_string(std::min<std::int64_t>(length, file.size() - start)) + ")";
+        }
+        return RunTimeError(ErrorNumber::InputPastEndOfFile, description);
+    };
+    if (got < sizeof header) throw fail("the map header", BspLayout::HeaderSize);
+
     const std::int32_t lumpOffset = int32FromLittleEndian(header + 4);
     const std::int32_t lumpLength = int32FromLittleEndian(header + 8);
-
-    const std::string lump = place + ": the entity lump (offset " + std::to_string(lumpOffset) + ", length " +
-                             std::to_string(lumpLength) + ")";
-    if (lumpOffset < 0 || lumpLength < 0) {
-        throw RunTimeError(ErrorNumber::InputPastEndOfFile, lump + " has a negative offset or length");
-    }
+    auto lumpText = [&] {
+        return "the entity lump (offset " + std::to_string(lumpOffset) + ", length " + std::to_string(lumpLength) + ")";
+    };
+    if (lumpOffset < 0 || lumpLength < 0) throw fail(lumpText() + " has a negative offset or length", -1);
     const std::int64_t lumpEnd = static_cast<std::int64_t>(lumpOffset) + lumpLength;
-    if (lumpEnd > length) {
-        throw RunTimeError(ErrorNumber::InputPastEndOfFile, lump + " ends at " + std::to_string(lumpEnd) +
-                                                                ", past the end of " + end + " (" +
-                                                                std::to_string(length) + ")");
-    }
+    if (lumpEnd > length) throw fail(lumpText(), lumpEnd);
+
     const auto size = static_cast<std::size_t>(lumpLength);
     auto text = std::make_unique_for_overwrite<char[]>(size);
-    file.readAt(start + lumpOffset, text.get(), size, "the entity lump of map \"" + name + "\"");
+    file.readAt(start + lumpOffset, text.get(), size, "the entity lump");
     return TitleFromEntityText(std::string_view(text.get(), size), name);
 }
 

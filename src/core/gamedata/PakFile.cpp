@@ -39,10 +39,11 @@ bool IsPakFile(BinaryFile& file) {
 
 PakDirectory ReadPakDirectory(BinaryFile& file, std::string_view suffix) {
     PakDirectory dir;
-    if (!IsPakFile(file)) return dir;
-
+    // The magic test and the header in one read.
     unsigned char header[PakLayout::HeaderSize];
-    file.readAt(0, header, sizeof header, "the PAK header");
+    const std::size_t got = file.readUpTo(0, header, sizeof header);
+    if (got < sizeof PakMagic || std::memcmp(header, PakMagic, sizeof PakMagic) != 0) return dir;
+    if (got < sizeof header) file.requireRange(0, sizeof header, "the PAK header");
     dir.DirOffset = int32FromLittleEndian(header + 4);
     dir.DirLength = int32FromLittleEndian(header + 8);
     if (dir.DirLength < 0) {

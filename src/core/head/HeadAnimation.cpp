@@ -78,7 +78,7 @@ DrawStep HeadAnimation::Tick(HeadScript& script, Point cursor, Point windowOrigi
         script.HeadLetters = std::string(GazeLetter(cursor, HeadCentre(windowOrigin)));
         frames.LoadAnimation(script.HeadLetters);
         m_framesFromGaze = true;
-        script.HeadLetters = "m";
+        script.HeadLetters.assign(1, 'm');
         script.lettersFromGaze = true;
     }
 

@@ -54,7 +54,7 @@ int PictureOfLetter(char letter) {
 }
 
 std::vector<int> LoadAnimation(std::string& letters) {
-    if (letters.empty()) letters = "a";
+    if (letters.empty()) letters.assign(1, 'a');
     std::vector<int> frames;
     frames.reserve(letters.size());
     for (char c : letters) frames.push_back(PictureOfLetter(c));

@@ -8,6 +8,7 @@
 #include "gui/app/ReportError.h"
 #include "gui/app/Twips.h"
 #include "gui/head/HeadWindow.h"
+#include "gui/launch/PlayerColors.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -165,15 +166,7 @@ void fMain::buildControls() {
         frmOptions[i] = frame;
         m_optionStack->addWidget(frame);
     }
-    // The mission pack choice lives on the General frame.
-    {
-        auto* general = new QGridLayout(frmOptions[0]);
-        general->addWidget(new QLabel(QStringLiteral("Mission Pack Support:"), frmOptions[0]), 0, 0);
-        cboMissionPack = named(new QComboBox(frmOptions[0]), "cboMissionPack");
-        general->addWidget(cboMissionPack, 0, 1);
-        general->setRowStretch(1, 1);
-        general->setColumnStretch(2, 1);
-    }
+    buildOptionPanels();
     m_optionStack->setMinimumSize(430, 250);
     right->addWidget(m_optionStack, 1);
 
@@ -232,6 +225,7 @@ void fMain::buildControls() {
     connect(btnExit, &QPushButton::clicked, this, &fMain::btnExit_Click);
     connect(btnAbout, &QPushButton::clicked, this, &fMain::btnAbout_Click);
     connect(btnFrameChange, &QPushButton::clicked, this, &fMain::btnFrameChange_Click);
+    connectQuakeSetControls();
     connect(lstQuakeSets, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) lstQuakeSets_Click();
     });
@@ -326,6 +320,8 @@ void fMain::Form_Load() {
     muShow->setText(QStringLiteral("Show Ignite"));
     muExit->setText(QStringLiteral("Exit Ignite"));
 
+    ui::FillPlayerColors();
+
     LoadINIData();
     move(ui::toPixels(app.settings.MainLeft), ui::toPixels(app.settings.MainTop));
 
@@ -352,6 +348,7 @@ void fMain::Form_Load() {
     }
 
     muHelpOn->setChecked(app.settings.HelpingHead);
+    UpdatePopupMenu();
 
     if (app.settings.LastFrame > 7 || app.settings.LastFrame < 0) app.settings.LastFrame = 0;
     muFrame_Click(app.settings.LastFrame);
@@ -417,26 +414,9 @@ void fMain::SetPreviewVisible(bool visible) {
     setFixedHeight(visible ? m_fullHeight : m_fullHeight - m_previewHeight);
 }
 
-void fMain::BuildCommandLine() {
-    if (SuspendUpdates) return;
-}
-
 core::settings::QuakeSet* fMain::currentRecord() {
     if (CurrentQuakeSet < 0 || static_cast<std::size_t>(CurrentQuakeSet) >= QuakeSetTable.size()) return nullptr;
     return &QuakeSetTable[static_cast<std::size_t>(CurrentQuakeSet)];
-}
-
-void fMain::lstQuakeSets_Click() {
-    SuspendUpdates = true;
-    CurrentQuakeSet = static_cast<std::int16_t>(lstQuakeSets->currentRow());
-    core::settings::QuakeSet* r = currentRecord();
-    if (r != nullptr) {
-        txtSetName->setText(fromStd(r->Name));
-        App::instance().settings.DefaultQuakeSet = r->Name;
-    }
-    SuspendUpdates = false;
-    BuildCommandLine();
-    if (r != nullptr) setWindowTitle(QStringLiteral("Ignite [%1]").arg(fromStd(r->Name)));
 }
 
 void fMain::muFrame_Click(int Index) {

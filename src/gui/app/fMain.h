@@ -125,6 +125,26 @@ public:
     QAction* muNoMaps = nullptr;
 
     // --- QuakeSet management and option panels (fMain_QuakeSets.cpp, gui/launch/) ---
+    /** Action 0 copy, 1 delete, 2 rename, 3 new: the one routine behind all list changes. */
+    void QuakeSetChange(std::int16_t Action);
+    /** 0 not allowed (a message was shown), 1 allowed and free, -1 allowed but already used. */
+    std::int16_t ValidQuakeSetName(const QString& Candidate);
+    /** Inserts `r` into the table and the list before the first name that sorts after it. */
+    void InsertQuakeSet(const core::settings::QuakeSet& r);
+    /** Deletes one QuakeSet (never the last one) and selects its successor. */
+    void RemoveQuakeSet(std::int16_t Index);
+    core::settings::QuakeSet BlankQuakeSet() const;
+    /** Mirrors the QuakeSet list into the muSetsArray entries of the tray menu. */
+    void UpdatePopupMenu();
+    void btnNewQuakeSet_Click();
+    void btnAddQuakeSet_Click();
+    void btnRename_Click();
+    void btnRemoveQuakeSet_Click();
+
+private:
+    void buildOptionPanels();
+    void connectQuakeSetControls();
+    class OptionPanels* m_panels = nullptr;
 
 public slots:
     void btnExit_Click();
