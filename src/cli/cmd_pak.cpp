@@ -16,7 +16,9 @@ int cmdPak(const Args& args) {
         core::gamedata::BinaryFile file(args[0]);
         core::gamedata::PakDirectory dir = core::gamedata::ReadPakDirectory(file, "");
         for (const core::gamedata::PakEntry& entry : dir.Entries) {
-            out += std::to_string(entry.Offset) + ' ' + std::to_string(entry.Length) + ' ' + entry.Name + '\n';
+            out += std::to_string(entry.Offset) + ' ' + std::to_string(entry.Length) + ' ';
+            out += entry.Name;
+            out += '\n';
         }
     } catch (const core::RunTimeError& e) {
         throw Failure{e.description()};

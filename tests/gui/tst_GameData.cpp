@@ -124,7 +124,9 @@ private slots:
 
     void locationHistoryRules() {
         guitest::MessageAnswers answers;
-        auto w = start("[Main]\r\nQuakeLocations=/a/1*/a/2*/a/3*/a/4*/a/5\r\n");
+        auto w = start("[Main]\r\nQuakeLocations=/a/1*/a/2*/a/3*/a/4*/a/5\r\n"
+                       "[QuakeSet Default]\r\nQuakeDir=/a\r\nQuakeApp=1\r\n");
+        QCOMPARE(items(w->cboQuakeLoc), (QStringList{"/a/1", "/a/2", "/a/3", "/a/4", "/a/5"}));
         applyLocation(*w, QStringLiteral("/a/6"));
         QCOMPARE(items(w->cboQuakeLoc), (QStringList{"/a/6", "/a/1", "/a/2", "/a/3", "/a/4"}));
         applyLocation(*w, QStringLiteral("/A/3"));

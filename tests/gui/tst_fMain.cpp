@@ -1,3 +1,4 @@
+#include "core/settings/QuakeSet.h"
 #include "gui/app/App.h"
 #include "gui/app/ApplicationLayer.h"
 #include "gui/app/fMain.h"
@@ -79,7 +80,10 @@ private slots:
         QVERIFY(answers.shown().isEmpty());
         w->close();
         const QByteArray saved = readIni();
-        QVERIFY(saved.startsWith("[Main]\r\nQuakeSets=Default\r\nDefaultQuakeSet=Default\r\nSysTray=false\r\n"));
+        // Selecting the first QuakeSet applied its game location, which entered the history.
+        const QByteArray location = QFile::encodeName(QString::fromStdString(core::settings::DefaultQuakeDir())) + "/quake";
+        QVERIFY(saved.startsWith("[Main]\r\nQuakeSets=Default\r\nDefaultQuakeSet=Default\r\nQuakeLocations=" +
+                                 location + "\r\nSysTray=false\r\n"));
         QVERIFY(saved.contains("\r\n\r\n[QuakeSet Default]\r\nQuakeDir="));
         QVERIFY(saved.endsWith("GLFlashblend=0\r\n"));
     }

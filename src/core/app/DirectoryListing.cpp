@@ -52,6 +52,12 @@ bool entryIs(const fs::directory_entry& entry, EntryKind kind) {
     return kind == EntryKind::Directory ? entry.is_directory(ec) : entry.is_regular_file(ec);
 }
 
+// The entry's name without building a path object for it.
+std::string_view fileNameOf(const fs::directory_entry& entry) {
+    std::string_view path = entry.path().native();
+    return path.substr(path.rfind('/') + 1);
+}
+
 void sortIgnoringAsciiCase(StringList& names) {
     std::vector<std::pair<std::string, std::string>> keyed;
     keyed.reserve(names.size());
@@ -74,8 +80,8 @@ StringList listEntries(const std::string& dir, EntryKind kind, Accept accept) {
         throw systemError(ec.value(), dir);
     }
     for (; it != fs::directory_iterator(); it.increment(ec)) {
-        std::string name = it->path().filename().string();
-        if (entryIs(*it, kind) && accept(name)) names.push_back(std::move(name));
+        std::string_view name = fileNameOf(*it);
+        if (accept(name) && entryIs(*it, kind)) names.emplace_back(name);
     }
     if (ec) throw systemError(ec.value(), dir);
     sortIgnoringAsciiCase(names);
@@ -96,19 +102,19 @@ bool matchesFilePattern(std::string_view name, std::string_view patterns) {
 }
 
 StringList listSubdirectories(const std::string& dir) {
-    return listEntries(dir, EntryKind::Directory, [](const std::string&) { return true; });
+    return listEntries(dir, EntryKind::Directory, [](std::string_view) { return true; });
 }
 
 StringList listFiles(const std::string& dir, std::string_view patterns) {
     return listEntries(dir, EntryKind::File,
-                       [patterns](const std::string& name) { return matchesFilePattern(name, patterns); });
+                       [patterns](std::string_view name) { return matchesFilePattern(name, patterns); });
 }
 
 bool hasMatchingFile(const std::string& dir, std::string_view patterns) noexcept {
     try {
         std::error_code ec;
         for (fs::directory_iterator it(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
-            if (matchesFilePattern(it->path().filename().native(), patterns) && entryIs(*it, EntryKind::File)) return true;
+            if (matchesFilePattern(fileNameOf(*it), patterns) && entryIs(*it, EntryKind::File)) return true;
         }
     } catch (...) {
         // Only allocation can throw here; a directory we cannot look into holds no match.

@@ -2,6 +2,7 @@
 
 #include "core/app/RunTimeError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -9,18 +10,6 @@
 #include <utility>
 
 namespace core::gamedata {
-
-namespace {
-
-std::string rangeText(std::int64_t value) { return std::to_string(value); }
-
-} // namespace
-
-std::int32_t int32FromLittleEndian(const unsigned char* p) {
-    std::uint32_t v = static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-                      (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-    return static_cast<std::int32_t>(v);
-}
 
 BinaryFile::BinaryFile(const std::string& path) : m_path(path) {
     errno = 0;
@@ -36,16 +25,8 @@ BinaryFile::BinaryFile(const std::string& path) : m_path(path) {
         }
         throw systemError(err, path);
     }
-    // Reads go straight to the caller's buffer: one system read per piece, no copy.
+    // Unbuffered: each piece goes straight into the caller's buffer with one system read.
     std::setvbuf(m_file, nullptr, _IONBF, 0);
-    std::error_code ec;
-    std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        std::fclose(m_file);
-        m_file = nullptr;
-        throw systemError(ec.value(), path);
-    }
-    m_size = static_cast<std::int64_t>(size);
 }
 
 BinaryFile::BinaryFile(std::string bytes, std::string name)
@@ -55,38 +36,61 @@ BinaryFile BinaryFile::fromBytes(std::string bytes, std::string name) { return B
 
 BinaryFile::BinaryFile(BinaryFile&& other) noexcept
     : m_path(std::move(other.m_path)), m_file(std::exchange(other.m_file, nullptr)), m_bytes(std::move(other.m_bytes)),
-      m_size(other.m_size) {}
+      m_size(other.m_size), m_position(other.m_position) {}
 
 BinaryFile::~BinaryFile() {
     if (m_file != nullptr) std::fclose(m_file);
 }
 
-void BinaryFile::requireRange(std::int64_t offset, std::uint64_t count, std::string_view what) const {
+void BinaryFile::throwStreamError() {
+    const int err = errno != 0 ? errno : EIO;
+    std::clearerr(m_file);
+    m_position = Unknown;
+    throw systemError(err, m_path);
+}
+
+std::int64_t BinaryFile::size() {
+    if (m_size != Unknown) return m_size;
+    errno = 0;
+    if (std::fseek(m_file, 0, SEEK_END) != 0) throwStreamError();
+    const long end = std::ftell(m_file);
+    if (end < 0) throwStreamError();
+    m_size = end;
+    m_position = end;
+    return m_size;
+}
+
+void BinaryFile::requireRange(std::int64_t offset, std::uint64_t count, std::string_view what) {
     if (offset < 0) {
         throw RunTimeError(ErrorNumber::InputPastEndOfFile,
-                           m_path + ": " + std::string(what) + " starts at " + rangeText(offset) +
+                           m_path + ": " + std::string(what) + " starts at " + std::to_string(offset) +
                                ", before the start of the file");
     }
+    const std::int64_t fileSize = size();
     // Overflow-safe: compare with what is left instead of adding to the offset.
-    if (offset > m_size || static_cast<std::uint64_t>(m_size - offset) < count) {
+    if (offset > fileSize || static_cast<std::uint64_t>(fileSize - offset) < count) {
         throw RunTimeError(ErrorNumber::InputPastEndOfFile,
                            m_path + ": " + std::string(what) + " ends at " +
                                std::to_string(static_cast<std::uint64_t>(offset) + count) +
-                               ", past the end of the file (" + rangeText(m_size) + ")");
+                               ", past the end of the file (" + std::to_string(fileSize) + ")");
     }
 }
 
 void BinaryFile::readAt(std::int64_t offset, void* dest, std::size_t count, std::string_view what) {
     requireRange(offset, count, what);
-    readRaw(offset, dest, count);
+    const std::size_t got = readRaw(offset, dest, count);
+    if (got != count) {
+        // The file got shorter since its size was taken.
+        throw RunTimeError(ErrorNumber::InputPastEndOfFile,
+                           m_path + ": " + std::string(what) + " ends at " +
+                               std::to_string(offset + static_cast<std::int64_t>(count)) + ", past the end of the file (" +
+                               std::to_string(offset + static_cast<std::int64_t>(got)) + ")");
+    }
 }
 
 std::size_t BinaryFile::readUpTo(std::int64_t offset, void* dest, std::size_t count) {
-    if (offset < 0 || offset >= m_size) return 0;
-    std::size_t available = static_cast<std::size_t>(m_size - offset);
-    if (count > available) count = available;
-    readRaw(offset, dest, count);
-    return count;
+    if (offset < 0) return 0;
+    return readRaw(offset, dest, count);
 }
 
 std::int32_t BinaryFile::readInt32At(std::int64_t offset, std::string_view what) {
@@ -95,27 +99,24 @@ std::int32_t BinaryFile::readInt32At(std::int64_t offset, std::string_view what)
     return int32FromLittleEndian(bytes);
 }
 
-void BinaryFile::readRaw(std::int64_t offset, void* dest, std::size_t count) {
-    if (count == 0) return;
+std::size_t BinaryFile::readRaw(std::int64_t offset, void* dest, std::size_t count) {
+    if (count == 0) return 0;
     if (m_file == nullptr) {
-        std::memcpy(dest, m_bytes.data() + offset, count);
-        return;
+        if (offset >= m_size) return 0;
+        const std::size_t got = std::min(count, static_cast<std::size_t>(m_size - offset));
+        std::memcpy(dest, m_bytes.data() + offset, got);
+        return got;
     }
     errno = 0;
-    if (std::fseek(m_file, static_cast<long>(offset), SEEK_SET) != 0) throw systemError(errno != 0 ? errno : EIO, m_path);
-    std::size_t got = std::fread(dest, 1, count, m_file);
-    if (got != count) {
-        if (std::ferror(m_file)) {
-            int err = errno != 0 ? errno : EIO;
-            std::clearerr(m_file);
-            throw systemError(err, m_path);
-        }
-        // The file got shorter since it was opened.
-        std::clearerr(m_file);
-        throw RunTimeError(ErrorNumber::InputPastEndOfFile,
-                           m_path + ": the file ends at " + rangeText(offset + static_cast<std::int64_t>(got)) +
-                               ", before the " + rangeText(count) + " bytes read at " + rangeText(offset));
+    if (offset != m_position) {
+        if (std::fseek(m_file, static_cast<long>(offset), SEEK_SET) != 0) throwStreamError();
+        m_position = offset;
     }
+    const std::size_t got = std::fread(dest, 1, count, m_file);
+    if (got != count && std::ferror(m_file)) throwStreamError();
+    std::clearerr(m_file);
+    m_position = offset + static_cast<std::int64_t>(got);
+    return got;
 }
 
 } // namespace core::gamedata

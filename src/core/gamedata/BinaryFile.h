@@ -28,7 +28,8 @@ public:
     ~BinaryFile();
 
     const std::string& path() const { return m_path; }
-    std::int64_t size() const { return m_size; }
+    /** The file's size in bytes (measured on first use). */
+    std::int64_t size();
 
     /**
      * Reads `count` bytes at `offset` into `dest`. Throws RunTimeError 62 when they do not
@@ -37,7 +38,7 @@ public:
     void readAt(std::int64_t offset, void* dest, std::size_t count, std::string_view what);
 
     /** Throws RunTimeError 62, as readAt would, when `count` bytes at `offset` are not inside the file. */
-    void requireRange(std::int64_t offset, std::uint64_t count, std::string_view what) const;
+    void requireRange(std::int64_t offset, std::uint64_t count, std::string_view what);
 
     /** Reads up to `count` bytes at `offset`, fewer at the end of the file; returns the number read. */
     std::size_t readUpTo(std::int64_t offset, void* dest, std::size_t count);
@@ -46,16 +47,25 @@ public:
     std::int32_t readInt32At(std::int64_t offset, std::string_view what);
 
 private:
+    static constexpr std::int64_t Unknown = -1;
+
     BinaryFile(std::string bytes, std::string name);
-    void readRaw(std::int64_t offset, void* dest, std::size_t count);
+    std::size_t readRaw(std::int64_t offset, void* dest, std::size_t count);
+    [[noreturn]] void throwStreamError();
 
     std::string m_path;
     std::FILE* m_file = nullptr;
     std::string m_bytes;
-    std::int64_t m_size = 0;
+    std::int64_t m_size = Unknown;
+    // Where the stream stands, so that reads in sequence need no seek.
+    std::int64_t m_position = 0;
 };
 
 /** The little-endian 32-bit signed integer in the four bytes at `p`. */
-std::int32_t int32FromLittleEndian(const unsigned char* p);
+inline std::int32_t int32FromLittleEndian(const unsigned char* p) {
+    const std::uint32_t v = static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+                            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+    return static_cast<std::int32_t>(v);
+}
 
 } // namespace core::gamedata

@@ -6,34 +6,63 @@
 #include "core/gamedata/PakFile.h"
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
-#include <functional>
-#include <memory>
+#include <vector>
 
 namespace core::gamedata {
 
 namespace {
 
-constexpr std::string_view PlayerStartKey = "info_player_start";
-constexpr std::string_view MessageKey = "message";
 // The value starts after `message" "`: the key's closing quote, one space, the value's opening quote.
 constexpr std::size_t MessageValueSkip = 10;
 constexpr std::size_t ExtensionLength = 4;
 
-// Entity texts run to tens of kilobytes and every refresh rereads them all, so the
-// searches skip ahead instead of stopping at every first letter.
-bool containsPlayerStart(std::string_view text) {
-    static const std::boyer_moore_horspool_searcher playerStart(PlayerStartKey.begin(), PlayerStartKey.end());
-    return std::search(text.begin(), text.end(), playerStart) != text.end();
+// A word to find in entity texts, with two of its bytes that rarely stand at that distance
+// from each other in real entity texts (measured on real maps).
+struct Word {
+    std::string_view text;
+    std::size_t anchor1;
+    std::size_t anchor2;
+};
+constexpr Word PlayerStart = {"info_player_start", 8, 12}; // 'y' and 's'
+constexpr Word Message = {"message", 2, 5};               // 's' and 'g'
+
+// Entity texts run to tens of kilobytes and every refresh rereads them all, so the search
+// must keep pace with reading the bytes. A block of 256 positions is tested for the two
+// anchor bytes in a branch-free loop the compiler turns into vector code; only the rare
+// block where both stand in place is looked at closely.
+std::size_t findWord(std::string_view text, const Word& word) {
+    const std::size_t length = word.text.size();
+    if (text.size() < length) return std::string_view::npos;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const auto byte1 = static_cast<unsigned char>(word.text[word.anchor1]);
+    const auto byte2 = static_cast<unsigned char>(word.text[word.anchor2]);
+    const unsigned char* at1 = bytes + word.anchor1;
+    const unsigned char* at2 = bytes + word.anchor2;
+    const std::size_t positions = text.size() - length + 1;
+    auto matchesAt = [&](std::size_t i) {
+        return at1[i] == byte1 && at2[i] == byte2 && std::memcmp(bytes + i, word.text.data(), length) == 0;
+    };
+    constexpr std::size_t Block = 256;
+    std::size_t i = 0;
+    for (; i + Block <= positions; i += Block) {
+        unsigned char candidate = 0;
+        for (std::size_t j = 0; j < Block; ++j) {
+            candidate |= static_cast<unsigned char>((at1[i + j] == byte1) & (at2[i + j] == byte2));
+        }
+        if (candidate == 0) continue;
+        for (std::size_t j = i; j < i + Block; ++j) {
+            if (matchesAt(j)) return j;
+        }
+    }
+    for (; i < positions; ++i) {
+        if (matchesAt(i)) return i;
+    }
+    return std::string_view::npos;
 }
 
-std::size_t findMessageKey(std::string_view text) {
-    static const std::boyer_moore_horspool_searcher message(MessageKey.begin(), MessageKey.end());
-    auto it = std::search(text.begin(), text.end(), message);
-    return it == text.end() ? std::string_view::npos : static_cast<std::size_t>(it - text.begin());
-}
-
-std::string mapContext(const std::string& name) { return "<Trying to Read Map " + name + ">"; }
+std::string mapContext(std::string_view name) { return "<Trying to Read Map " + std::string(name) + ">"; }
 
 RunTimeError asRunTimeError(const std::exception& e) {
     if (const auto* rte = dynamic_cast<const RunTimeError*>(&e)) return *rte;
@@ -49,61 +78,26 @@ bool isSilent(const RunTimeError& e, std::initializer_list<std::int32_t> numbers
 }
 
 // Where a map lies, for descriptions: the file itself, or the entry inside an archive.
-std::string mapPlace(const BinaryFile& file, const std::string& name) {
+std::string mapPlace(const BinaryFile& file, std::string_view name) {
     if (TextAfterLast(file.path(), '/') == name) return file.path();
-    return file.path() + ": map \"" + name + "\"";
+    return file.path() + ": map \"" + std::string(name) + "\"";
 }
 
-// The title, or nothing when reading failed (already reported).
-std::optional<std::string> tryMapTitle(BinaryFile& file, const std::string& name, std::int64_t start,
-                                       std::int64_t length, const ErrorSink& report) {
-    try {
-        return readMapTitleOrThrow(file, name, start, length);
-    } catch (const std::exception& e) {
-        reportTo(report, asRunTimeError(e), mapContext(name));
-        return std::nullopt;
-    }
-}
+// The entity text goes into one buffer per thread, kept from map to map: a scan of thousands
+// of maps keeps pace with reading their bytes only when it writes into memory that is
+// already in the cache. An unusually large buffer is not kept.
+constexpr std::size_t KeptTextBuffer = 1 << 20;
 
-} // namespace
-
-bool IsBspFile(BinaryFile& file, std::int64_t start) {
-    unsigned char version = 0;
-    return file.readUpTo(start, &version, 1) == 1 && version == BspLayout::Version;
-}
-
-std::string TitleFromEntityText(std::string_view entityText, std::string_view name) {
-    if (!containsPlayerStart(entityText)) return BspErrorMarker;
-
-    std::string shortName = TextAfterLast(name, '/');
-    shortName.resize(shortName.size() > ExtensionLength ? shortName.size() - ExtensionLength : 0);
-
-    std::string_view message;
-    std::size_t key = findMessageKey(entityText);
-    if (key != std::string_view::npos && key + MessageValueSkip < entityText.size()) {
-        std::size_t start = key + MessageValueSkip;
-        std::size_t quote = entityText.find('"', start);
-        if (quote != std::string_view::npos) message = entityText.substr(start, quote - start);
-    }
-    if (message.empty()) return shortName;
-
-    std::string title = LowerCaseAscii(shortName);
-    title += ": ";
-    if (message.size() > MaxMessageLength) {
-        title.append(message.substr(0, MaxMessageLength));
-        title += "...";
-    } else {
-        title.append(message);
-    }
-    return title;
-}
-
-std::string readMapTitleOrThrow(BinaryFile& file, const std::string& name, std::int64_t start, std::int64_t length) {
+std::string readMapTitleFrom(BinaryFile& file, std::string_view name, std::int64_t start, std::int64_t length) {
+    thread_local std::vector<char> text;
     // The version test and the header in one read, never beyond the map.
     unsigned char header[BspLayout::HeaderSize];
-    const auto wanted = static_cast<std::size_t>(std::clamp<std::int64_t>(length, 0, BspLayout::HeaderSize));
+    const auto wanted = static_cast<std::size_t>(
+        length == ToEndOfFile ? BspLayout::HeaderSize : std::clamp<std::int64_t>(length, 0, BspLayout::HeaderSize));
     const std::size_t got = file.readUpTo(start, header, wanted);
     if (got < 1 || header[0] != BspLayout::Version) return BspErrorMarker;
+    // A loose map's size is taken only now: most files in a maps directory are maps.
+    if (length == ToEndOfFile) length = std::max<std::int64_t>(file.size() - start, 0);
 
     // Descriptions are built only on failure: the scan reads thousands of good maps.
     auto fail = [&](const std::string& what, std::int64_t endsAt) {
@@ -128,17 +122,29 @@ std::string readMapTitleOrThrow(BinaryFile& file, const std::string& name, std::
     if (lumpEnd > length) throw fail(lumpText(), lumpEnd);
 
     const auto size = static_cast<std::size_t>(lumpLength);
-    auto text = std::make_unique_for_overwrite<char[]>(size);
-    file.readAt(start + lumpOffset, text.get(), size, "the entity lump");
-    return TitleFromEntityText(std::string_view(text.get(), size), name);
+    if (text.size() < size) text.resize(size);
+    struct Trim {
+        std::vector<char>& buffer;
+        ~Trim() {
+            if (buffer.size() > KeptTextBuffer) std::vector<char>().swap(buffer);
+        }
+    } trim{text};
+    file.readAt(start + lumpOffset, text.data(), size, "the entity lump");
+    return TitleFromEntityText(std::string_view(text.data(), size), name);
 }
 
-std::string ReadMapTitle(BinaryFile& file, const std::string& name, std::int64_t start, std::int64_t length,
-                         const ErrorSink& report) {
-    return tryMapTitle(file, name, start, length, report).value_or(std::string());
+// The title, or nothing when reading failed (already reported).
+std::optional<std::string> tryMapTitle(BinaryFile& file, std::string_view name, std::int64_t start,
+                                       std::int64_t length, const ErrorSink& report) {
+    try {
+        return readMapTitleFrom(file, name, start, length);
+    } catch (const std::exception& e) {
+        reportTo(report, asRunTimeError(e), mapContext(name));
+        return std::nullopt;
+    }
 }
 
-NameList mapTitlesFromOpenPak(BinaryFile& pak, const ErrorSink& report) {
+NameList mapTitlesInOpenPak(BinaryFile& pak, const ErrorSink& report) {
     PakDirectory dir = ReadPakDirectory(pak, ".bsp");
     NameList list;
     for (const PakEntry& entry : dir.Entries) {
@@ -147,6 +153,64 @@ NameList mapTitlesFromOpenPak(BinaryFile& pak, const ErrorSink& report) {
     }
     if (list.empty()) return markerList(MapNotFoundMarker);
     return list;
+}
+
+NameList mapTitlesInPak(const std::string& path, const ErrorSink& report) {
+    try {
+        BinaryFile pak(path);
+        return mapTitlesInOpenPak(pak, report);
+    } catch (const std::exception& e) {
+        RunTimeError error = asRunTimeError(e);
+        if (isSilent(error, {ErrorNumber::DiskNotReady, ErrorNumber::PathNotFound})) return markerList(MapNotFoundMarker);
+        reportTo(report, error, "<Getting Map Names from a Pak File>");
+        return NameList();
+    }
+}
+
+} // namespace
+
+bool IsBspFile(BinaryFile& file, std::int64_t start) {
+    unsigned char version = 0;
+    return file.readUpTo(start, &version, 1) == 1 && version == BspLayout::Version;
+}
+
+std::string TitleFromEntityText(std::string_view entityText, std::string_view name) {
+    if (findWord(entityText, PlayerStart) == std::string_view::npos) return BspErrorMarker;
+
+    std::string shortName = TextAfterLast(name, '/');
+    shortName.resize(shortName.size() > ExtensionLength ? shortName.size() - ExtensionLength : 0);
+
+    std::string_view message;
+    std::size_t key = findWord(entityText, Message);
+    if (key != std::string_view::npos && key + MessageValueSkip < entityText.size()) {
+        std::size_t start = key + MessageValueSkip;
+        std::size_t quote = entityText.find('"', start);
+        if (quote != std::string_view::npos) message = entityText.substr(start, quote - start);
+    }
+    if (message.empty()) return shortName;
+
+    std::string title = LowerCaseAscii(shortName);
+    title += ": ";
+    if (message.size() > MaxMessageLength) {
+        title.append(message.substr(0, MaxMessageLength));
+        title += "...";
+    } else {
+        title.append(message);
+    }
+    return title;
+}
+
+std::string readMapTitleOrThrow(BinaryFile& file, std::string_view name, std::int64_t start, std::int64_t length) {
+    return readMapTitleFrom(file, name, start, length);
+}
+
+std::string ReadMapTitle(BinaryFile& file, std::string_view name, std::int64_t start, std::int64_t length,
+                         const ErrorSink& report) {
+    return tryMapTitle(file, name, start, length, report).value_or(std::string());
+}
+
+NameList mapTitlesFromOpenPak(BinaryFile& pak, const ErrorSink& report) {
+    return mapTitlesInOpenPak(pak, report);
 }
 
 NameList GetMapTitlesFromDir(const std::string& dir, const ErrorSink& report) {
@@ -164,7 +228,7 @@ NameList GetMapTitlesFromDir(const std::string& dir, const ErrorSink& report) {
                 if (!isSilent(e, silent)) reportTo(report, e, context);
                 continue;
             }
-            std::optional<std::string> title = tryMapTitle(*file, name, 0, file->size(), report);
+            std::optional<std::string> title = tryMapTitle(*file, name, 0, ToEndOfFile, report);
             if (title && *title != BspErrorMarker) appendName(list, std::move(*title));
         }
         if (list.empty()) return markerList(MapNotFoundMarker);
@@ -178,22 +242,14 @@ NameList GetMapTitlesFromDir(const std::string& dir, const ErrorSink& report) {
 }
 
 NameList GetMapTitlesFromPak(const std::string& path, const ErrorSink& report) {
-    try {
-        BinaryFile pak(path);
-        return mapTitlesFromOpenPak(pak, report);
-    } catch (const std::exception& e) {
-        RunTimeError error = asRunTimeError(e);
-        if (isSilent(error, {ErrorNumber::DiskNotReady, ErrorNumber::PathNotFound})) return markerList(MapNotFoundMarker);
-        reportTo(report, error, "<Getting Map Names from a Pak File>");
-        return NameList();
-    }
+    return mapTitlesInPak(path, report);
 }
 
 NameList GetMapTitlesFromPaks(const std::string& dir, const ErrorSink& report) {
     try {
         NameList all;
         for (const std::string& name : listFiles(dir, "*.pak")) {
-            NameList titles = GetMapTitlesFromPak(joinPath(dir, name), report);
+            NameList titles = mapTitlesInPak(joinPath(dir, name), report);
             // A list left empty by a reported failure counts as no maps.
             if (titles.empty()) continue;
             if (all.Names.size() + titles.Names.size() > MaxNames) {

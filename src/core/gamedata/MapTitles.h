@@ -17,6 +17,9 @@ inline constexpr std::int64_t HeaderSize = 12;
 inline constexpr unsigned char Version = 29;
 } // namespace BspLayout
 
+/** Map length meaning "from the start to the end of the file" (a loose map). */
+inline constexpr std::int64_t ToEndOfFile = -1;
+
 /** A message longer than this is cut to it and "..." is appended. */
 inline constexpr std::size_t MaxMessageLength = 30;
 
@@ -32,18 +35,18 @@ bool IsBspFile(BinaryFile& file, std::int64_t start);
 std::string TitleFromEntityText(std::string_view entityText, std::string_view name);
 
 /**
- * The title of the map of `length` bytes at `start` of `file` (a loose map: 0 and the file
- * size; a PAK entry: its offset and length), or BspErrorMarker when it is not a playable
+ * The title of the map of `length` bytes at `start` of `file` (a loose map: 0 and
+ * ToEndOfFile; a PAK entry: its offset and length), or BspErrorMarker when it is not a playable
  * version 29 map. Throws RunTimeError 62 when the header or the entity lump does not lie
  * inside the map.
  */
-std::string readMapTitleOrThrow(BinaryFile& file, const std::string& name, std::int64_t start, std::int64_t length);
+std::string readMapTitleOrThrow(BinaryFile& file, std::string_view name, std::int64_t start, std::int64_t length);
 
 /**
  * As readMapTitleOrThrow, but a failure is reported to `report` with the context
  * "<Trying to Read Map NAME>" and gives an empty string.
  */
-std::string ReadMapTitle(BinaryFile& file, const std::string& name, std::int64_t start, std::int64_t length,
+std::string ReadMapTitle(BinaryFile& file, std::string_view name, std::int64_t start, std::int64_t length,
                          const ErrorSink& report);
 
 /**

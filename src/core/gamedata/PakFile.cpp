@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace core::gamedata {
 
@@ -19,15 +20,17 @@ RunTimeError pastEnd(const std::string& description) {
     return RunTimeError(ErrorNumber::InputPastEndOfFile, description);
 }
 
-void checkEntryData(const BinaryFile& file, std::int64_t index, const PakEntry& entry) {
-    std::string where = file.path() + ": entry " + std::to_string(index) + " " + quoted(entry.Name);
+[[noreturn]] void throwNameWithoutNul(const BinaryFile& file, std::int64_t index) {
+    throw RunTimeError(PakNameErrorNumber, file.path() + ": entry " + std::to_string(index) + " has no NUL byte in its " +
+                                               std::to_string(PakLayout::NameSize) + "-byte name");
+}
+
+[[noreturn]] void throwEntryOutside(BinaryFile& file, std::int64_t index, const PakEntry& entry) {
+    const std::int64_t end = static_cast<std::int64_t>(entry.Offset) + entry.Length;
+    const std::string where = file.path() + ": entry " + std::to_string(index) + " " + quoted(entry.Name);
     if (entry.Offset < 0) throw pastEnd(where + " starts at " + std::to_string(entry.Offset) + ", before the start of the file");
     if (entry.Length < 0) throw pastEnd(where + " has a negative length (" + std::to_string(entry.Length) + ")");
-    std::int64_t end = static_cast<std::int64_t>(entry.Offset) + entry.Length;
-    if (end > file.size()) {
-        throw pastEnd(where + " ends at " + std::to_string(end) + ", past the end of the file (" +
-                      std::to_string(file.size()) + ")");
-    }
+    throw pastEnd(where + " ends at " + std::to_string(end) + ", past the end of the file (" + std::to_string(file.size()) + ")");
 }
 
 } // namespace
@@ -57,27 +60,27 @@ PakDirectory ReadPakDirectory(BinaryFile& file, std::string_view suffix) {
     std::string what = "the directory at " + std::to_string(dir.DirOffset) + " (" + std::to_string(count) +
                        (count == 1 ? " entry)" : " entries)");
     file.requireRange(dir.DirOffset, blockSize, what);
-    auto block = std::make_unique_for_overwrite<unsigned char[]>(blockSize);
+    std::shared_ptr<char[]> block(std::make_unique_for_overwrite<char[]>(blockSize));
+
     file.readAt(dir.DirOffset, block.get(), blockSize, what);
 
     if (suffix.empty()) dir.Entries.reserve(static_cast<std::size_t>(count));
+    const std::int64_t fileSize = file.size();
     for (std::int64_t i = 0; i < count; ++i) {
-        const unsigned char* raw = block.get() + i * PakLayout::EntrySize;
-        const void* nul = std::memchr(raw, 0, PakLayout::NameSize);
-        if (nul == nullptr) {
-            throw RunTimeError(PakNameErrorNumber, file.path() + ": entry " + std::to_string(i) +
-                                                       " has no NUL byte in its " +
-                                                       std::to_string(PakLayout::NameSize) + "-byte name");
-        }
-        std::string_view name(reinterpret_cast<const char*>(raw),
-                              static_cast<std::size_t>(static_cast<const unsigned char*>(nul) - raw));
+        const char* raw = block.get() + i * PakLayout::EntrySize;
+        const auto* nul = static_cast<const char*>(std::memchr(raw, 0, PakLayout::NameSize));
+        if (nul == nullptr) throwNameWithoutNul(file, i);
+        const std::string_view name(raw, static_cast<std::size_t>(nul - raw));
         if (!suffix.empty() && !name.ends_with(suffix)) continue;
-        PakEntry& entry = dir.Entries.emplace_back();
-        entry.Name.assign(name);
-        entry.Offset = int32FromLittleEndian(raw + EntryOffsetField);
-        entry.Length = int32FromLittleEndian(raw + EntryLengthField);
-        checkEntryData(file, i, entry);
+        const auto* fields = reinterpret_cast<const unsigned char*>(raw);
+        const PakEntry entry{name, int32FromLittleEndian(fields + EntryOffsetField),
+                             int32FromLittleEndian(fields + EntryLengthField)};
+        if (entry.Offset < 0 || entry.Length < 0 || static_cast<std::int64_t>(entry.Offset) + entry.Length > fileSize) {
+            throwEntryOutside(file, i, entry);
+        }
+        dir.Entries.push_back(entry);
     }
+    dir.nameStorage = std::move(block);
     dir.NumEntries = static_cast<std::int32_t>(dir.Entries.size());
     return dir;
 }

@@ -3,6 +3,7 @@
 #include "core/gamedata/BinaryFile.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,9 +20,13 @@ inline constexpr std::size_t NameSize = 56;
 /** Error number of a directory entry whose name has no NUL byte (invalid argument in the original). */
 inline constexpr std::int32_t PakNameErrorNumber = 5;
 
-/** One directory entry: the name as stored (up to its NUL byte), the data's offset and length. */
+/**
+ * One directory entry: the name as stored (up to its NUL byte), the data's offset and
+ * length. The name views the storage of the PakDirectory it came from: keep that
+ * directory (or a copy of it) alive while using the name, or copy the name.
+ */
 struct PakEntry {
-    std::string Name;
+    std::string_view Name;
     std::int32_t Offset = 0;
     std::int32_t Length = 0;
 };
@@ -32,6 +37,11 @@ struct PakDirectory {
     std::int32_t DirOffset = 0;
     std::int32_t DirLength = 0;
     std::vector<PakEntry> Entries;
+    /**
+     * The directory bytes the entry names point into, shared by copies of the directory.
+     * Names are not copied one by one: archives hold tens of thousands of entries.
+     */
+    std::shared_ptr<const char[]> nameStorage;
 };
 
 /** True when the file's first four bytes are exactly "PACK" (a shorter file is not an archive). */

@@ -8,9 +8,12 @@ void HeadScript::says(const Hint& hint) {
     lettersFromGaze = false;
 }
 
-FrameSet::FrameSet() {
-    std::string start = "a";
-    LoadAnimation(start);
+FrameSet::FrameSet() { reset(); }
+
+void FrameSet::reset() {
+    LoadedLetters.assign(1, 'a');
+    LoadAnimation(LoadedLetters);
+    FrameIndex = 0;
 }
 
 void FrameSet::LoadAnimation(std::string& letters) { Frames = core::head::LoadAnimation(letters); }

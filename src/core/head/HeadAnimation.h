@@ -52,6 +52,9 @@ public:
     /** Starts with the animation "a" at frame 0. */
     FrameSet();
 
+    /** Back to the start: the animation "a", frame 0, LoadedLetters "a". */
+    void reset();
+
     /** Loads the pictures of `letters` ("" becomes "a", also in the caller's string). */
     void LoadAnimation(std::string& letters);
     /** The picture of FrameIndex (frame 0 if the index is out of range, which ticks never leave it). */
@@ -60,7 +63,7 @@ public:
     void advance();
 
     std::vector<int> Frames;
-    std::string LoadedLetters = "a";
+    std::string LoadedLetters;
     int FrameIndex = 0;
 };
 

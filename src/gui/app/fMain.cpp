@@ -49,6 +49,14 @@ constexpr std::array<const char*, 8> FrameHints = {
     "01 a2Select your host name, player name, and player colors... if you want to.",
     "01 a2Here are your GL Options.  Don't use these if you're not using GL Quake.  I'm not gonna hold your hand here!"};
 
+// The lists stretch with the window; their own preferred height would make the window
+// taller than a 768-pixel screen.
+class CompactList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+    QSize sizeHint() const override { return {190, 96}; }
+};
+
 template <typename T>
 T* named(T* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
@@ -78,6 +86,7 @@ fMain::fMain(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Ignite"));
     buildControls();
     buildMenus();
+    ui::HeadWindow::setMenuItem(muHelpOn);
     setHints();
     buildGameDataControls();
 }
@@ -118,7 +127,7 @@ void fMain::buildControls() {
     frameSets = named(new QGroupBox(QStringLiteral("QuakeSets"), this), "frameSets");
     {
         auto* box = new QVBoxLayout(frameSets);
-        lstQuakeSets = named(new QListWidget(frameSets), "lstQuakeSets");
+        lstQuakeSets = named(new CompactList(frameSets), "lstQuakeSets");
         lstQuakeSets->setMinimumWidth(190);
         txtSetName = named(new QLineEdit(frameSets), "txtSetName");
         btnNewQuakeSet = named(new QPushButton(QStringLiteral("New"), frameSets), "btnNewQuakeSet");
@@ -139,7 +148,7 @@ void fMain::buildControls() {
     framePatches = named(new QGroupBox(QStringLiteral("Available Patches"), this), "framePatches");
     {
         auto* box = new QVBoxLayout(framePatches);
-        lstPatches = named(new QListWidget(framePatches), "lstPatches");
+        lstPatches = named(new CompactList(framePatches), "lstPatches");
         btnNukePatch = named(new QPushButton(QStringLiteral("Nuke It!"), framePatches), "btnNukePatch");
         btnExplore = named(new QPushButton(QStringLiteral("Explore Directory..."), framePatches), "btnExplore");
         btnExplorePatch =
@@ -214,7 +223,7 @@ void fMain::buildControls() {
         QFont mono(QStringLiteral("Monospace"));
         mono.setStyleHint(QFont::TypeWriter);
         lblCommandLine->setFont(mono);
-        lblCommandLine->setFixedHeight(lblCommandLine->fontMetrics().lineSpacing() * 6 + 12);
+        lblCommandLine->setFixedHeight(lblCommandLine->fontMetrics().lineSpacing() * 5 + 12);
         box->addWidget(lblCommandLine);
     }
     root->addWidget(frameCommandLine);

@@ -1,33 +1,44 @@
 #include "gui/head/HeadMsg.h"
 
+#include "gui/app/App.h"
 #include "gui/app/MessageSeam.h"
+#include "gui/head/HeadSays.h"
+#include "gui/head/fHeadMsg.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 namespace ui {
+
+HeadMsgValues& headMsgValues() {
+    static HeadMsgValues values;
+    return values;
+}
 
 std::int16_t HeadMsg(const QString& message, int style, const QString& script) {
     int answer = 0;
     if (MessageSeam::answer({ShownMessage::Kind::Head, message, style, script}, &answer)) {
         return static_cast<std::int16_t>(answer);
     }
-    QMessageBox::StandardButtons buttons;
-    switch (style) {
-    case 1: buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
-    case 2: buttons = QMessageBox::Yes | QMessageBox::No; break;
-    case 3: buttons = QMessageBox::Ok | QMessageBox::Cancel; break;
-    default: buttons = QMessageBox::Ok; break;
-    }
-    QString text = message;
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ignite"), text, buttons, QApplication::activeWindow());
-    switch (box.exec()) {
-    case QMessageBox::Yes: return HeadResult::Yes;
-    case QMessageBox::No: return HeadResult::No;
-    case QMessageBox::Ok: return HeadResult::Ok;
-    default: return HeadResult::Cancel;
-    }
+    const auto& settings = App::instance().settings;
+    if (settings.HelpingHead) HeadSays(QString::fromStdString(std::string(core::head::InMessageBoxHint)));
+
+    headMsgValues().MsgLetters = core::head::ScriptLetters(script.toStdString());
+
+    // A busy pointer left by the caller would sit over a box that waits for a click.
+    const bool busy = QApplication::overrideCursor() != nullptr;
+    if (busy) QApplication::setOverrideCursor(Qt::ArrowCursor);
+
+    fHeadMsg box;
+    box.setMessage(message);
+    box.showButtons(style);
+    box.exec();
+
+    if (busy) QApplication::restoreOverrideCursor();
+
+    const std::int16_t result =
+        box.answered() ? headMsgValues().MsgResult : core::head::ResultWithoutButton(style);
+    if (settings.HelpingHead) HeadSays(QString::fromStdString(std::string(core::head::DefaultHint)));
+    return result;
 }
 
 } // namespace ui

@@ -2,6 +2,9 @@
 
 #include <QPoint>
 
+class QAction;
+class fHead;
+
 namespace ui {
 
 /** The Helping Head window as the main window sees it: shown, unloaded, asked for its place. */
@@ -14,6 +17,13 @@ void Unload();
 bool IsVisible();
 /** Top-left of the window in twips. */
 QPoint PositionTwips();
+
+/** The loaded head window; with `create`, one is made (hidden) when none is loaded. */
+fHead* window(bool create = false);
+
+/** The main window's Helping Head menu item, whose check mark the head window clears on unload. */
+void setMenuItem(QAction* item);
+QAction* menuItem();
 
 } // namespace HeadWindow
 } // namespace ui

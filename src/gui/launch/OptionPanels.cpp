@@ -67,11 +67,15 @@ QLineEdit* numberBox(QWidget* parent, const QString& name, bool int16Field) {
     return box;
 }
 
-QGridLayout* panelGrid(QGroupBox* frame) {
+// Every row as high as a text box, so rows of plain check boxes keep the rhythm of the
+// rows that hold a value.
+QGridLayout* panelGrid(QGroupBox* frame, int rows) {
     auto* grid = new QGridLayout(frame);
     grid->setContentsMargins(12, 10, 12, 10);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(6);
+    const int rowHeight = QLineEdit().sizeHint().height();
+    for (int row = 0; row < rows; ++row) grid->setRowMinimumHeight(row, rowHeight);
     return grid;
 }
 
@@ -112,7 +116,7 @@ OptionPanels::OptionPanels(fMain& main) : QObject(&main), m_main(main) {
 // Construction
 
 void OptionPanels::buildGeneral(QGroupBox* frame) {
-    QGridLayout* grid = panelGrid(frame);
+    QGridLayout* grid = panelGrid(frame, 6);
     const int labelWidth = captionWidth(frame, {"Winmem:", "Skill:"});
 
     chkMlook = checkBox(frame, "Mouse Look", QStringLiteral("chkMlook"));
@@ -146,7 +150,6 @@ void OptionPanels::buildGeneral(QGroupBox* frame) {
     missionRow->addStretch(1);
     grid->addLayout(missionRow, 5, 0, 1, 2);
 
-    grid->setRowMinimumHeight(4, 6);
     grid->setRowStretch(6, 1);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
@@ -159,7 +162,7 @@ void OptionPanels::buildGeneral(QGroupBox* frame) {
 }
 
 void OptionPanels::buildDeathmatch(QGroupBox* frame) {
-    QGridLayout* grid = panelGrid(frame);
+    QGridLayout* grid = panelGrid(frame, 4);
     constexpr std::array<const char*, 4> captions = {"Deathmatch:", "Teamplay:", "Fraglimit:", "Timelimit:"};
     const int labelWidth = captionWidth(frame, {"Deathmatch:", "Teamplay:", "Fraglimit:", "Timelimit:"});
     for (std::size_t i = 1; i < chkPlusOp.size(); ++i) {
@@ -192,7 +195,7 @@ void OptionPanels::buildDeathmatch(QGroupBox* frame) {
 }
 
 void OptionPanels::buildNetwork(QGroupBox* frame) {
-    QGridLayout* grid = panelGrid(frame);
+    QGridLayout* grid = panelGrid(frame, 4);
     constexpr std::array<const char*, 4> captions = {"Disable Network Support", "Disable TCP/IP", "Disable IPX",
                                                      "Disable Serial/Modem"};
     for (std::size_t i = 4; i < chkOptions.size(); ++i) {
@@ -219,7 +222,7 @@ void OptionPanels::buildNetwork(QGroupBox* frame) {
 }
 
 void OptionPanels::buildFiles(QGroupBox* frame) {
-    QGridLayout* grid = panelGrid(frame);
+    QGridLayout* grid = panelGrid(frame, 4);
     constexpr std::array<const char*, 4> captions = {"No Saved Games/Demos", "Saved Game:", "Play Demo:",
                                                      "Record Demo:"};
     auto* group = new QButtonGroup(frame);
@@ -268,7 +271,7 @@ void OptionPanels::buildAdditional(QGroupBox* frame) {
 }
 
 void OptionPanels::buildConfigFiles(QGroupBox* frame) {
-    QGridLayout* grid = panelGrid(frame);
+    QGridLayout* grid = panelGrid(frame, 0);
     auto* label = named(new QLabel(QStringLiteral("Files to Execute:"), frame), QStringLiteral("lblCfgFiles"));
     lstCfgFiles = named(new QListWidget(frame), QStringLiteral("lstCfgFiles"));
     label->setBuddy(lstCfgFiles);
@@ -286,7 +289,7 @@ void OptionPanels::buildConfigFiles(QGroupBox* frame) {
 }
 
 void OptionPanels::buildMultiplayer(QGroupBox* frame) {
-    QGridLayout* grid = panelGrid(frame);
+    QGridLayout* grid = panelGrid(frame, 3);
     chkServerName = checkBox(frame, "Specify Host Name:", QStringLiteral("chkServerName"));
     txtServerName = lineEdit(frame, QStringLiteral("txtServerName"));
     chkPlayerName = checkBox(frame, "Specify Player Name:", QStringLiteral("chkPlayerName"));
@@ -323,7 +326,7 @@ void OptionPanels::buildMultiplayer(QGroupBox* frame) {
 }
 
 void OptionPanels::buildGL(QGroupBox* frame) {
-    QGridLayout* grid = panelGrid(frame);
+    QGridLayout* grid = panelGrid(frame, 6);
     chkGLVideo = checkBox(frame, "Video", QStringLiteral("chkGLVideo"));
     txtGLWidth = numberBox(frame, QStringLiteral("txtGLWidth"), true);
     txtGLHeight = numberBox(frame, QStringLiteral("txtGLHeight"), true);
@@ -369,7 +372,6 @@ void OptionPanels::buildGL(QGroupBox* frame) {
     grid->addLayout(valueRow(chkGLPlayerMip, txtGLPlayerMip, labelWidth), 1, 1);
     grid->addLayout(valueRow(chkGLmirror, txtGLmirror, labelWidth), 2, 1);
     grid->addLayout(valueRow(chkGLwater, txtGLwater, labelWidth), 3, 1);
-    grid->setRowMinimumHeight(0, 28);
     grid->setRowStretch(6, 1);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);

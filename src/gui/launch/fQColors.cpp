@@ -4,7 +4,9 @@
 #include "gui/launch/ColorSwatch.h"
 #include "gui/launch/PlayerColors.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QTimer>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -74,16 +76,35 @@ void fQColors::btnCancel_Click() {
 
 namespace ui {
 
+namespace {
+
+// The frame's top left at `pointer`'s x, its middle at the pointer's height, moved as
+// little as needed to keep the whole frame on `screen`.
+QPoint pickerPosition(QPoint pointer, QSize frame, const QRect& screen) {
+    int left = pointer.x();
+    int top = pointer.y() - frame.height() / 2;
+    left = std::max(screen.left(), std::min(left, screen.right() + 1 - frame.width()));
+    top = std::max(screen.top(), std::min(top, screen.bottom() + 1 - frame.height()));
+    return {left, top};
+}
+
+} // namespace
+
 std::int16_t PickColor(QWidget* parent) {
     fQColors picker(parent);
     const QPoint pointer = QCursor::pos();
     const QRect screen = screenGeometry();
-    const QSize size = picker.frameGeometry().size().expandedTo(picker.size());
-    int left = pointer.x();
-    int top = pointer.y() - size.height() / 2;
-    left = std::max(screen.left(), std::min(left, screen.right() + 1 - size.width()));
-    top = std::max(screen.top(), std::min(top, screen.bottom() + 1 - size.height()));
-    picker.move(left, top);
+    // Until it is shown the picker knows nothing of its frame; the main window's frame is
+    // the best guess, and once shown the real frame corrects the place.
+    QSize frame = picker.size();
+    if (QWidget* reference = parent != nullptr ? parent->window() : QApplication::activeWindow()) {
+        frame += reference->frameGeometry().size() - reference->size();
+    }
+    picker.move(pickerPosition(pointer, frame, screen));
+    QTimer::singleShot(0, &picker, [&picker, pointer, screen] {
+        const QPoint place = pickerPosition(pointer, picker.frameGeometry().size(), screen);
+        if (place != picker.frameGeometry().topLeft()) picker.move(place);
+    });
     picker.exec();
     return picker.PickedColor;
 }

@@ -33,7 +33,7 @@ PakDirectory readDirectory(std::string bytes, std::string_view suffix = "") {
 
 std::vector<std::string> names(const PakDirectory& dir) {
     std::vector<std::string> result;
-    for (const auto& entry : dir.Entries) result.push_back(entry.Name);
+    for (const auto& entry : dir.Entries) result.emplace_back(entry.Name);
     return result;
 }
 
