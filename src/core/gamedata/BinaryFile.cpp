@@ -9,24 +9,30 @@
 #include <system_error>
 #include <utility>
 
+// Positioned reads (pread) and the size of the open file (fstat): a catalogue refresh reads
+// two pieces from each of thousands of maps, and with the standard streams every piece
+// costs an extra seek, which made the refresh half again as slow as the reads themselves.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace core::gamedata {
 
 BinaryFile::BinaryFile(const std::string& path) : m_path(path) {
-    errno = 0;
-    m_file = std::fopen(path.c_str(), "rb");
-    if (m_file == nullptr) {
-        int err = errno != 0 ? errno : EIO;
+    do {
+        m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (m_fd < 0 && errno == EINTR);
+    if (m_fd < 0) {
+        const int err = errno;
         // A file in a directory that does not exist is "path not found", as the callers'
         // silent failure numbers expect, not "file not found".
         std::error_code ec;
-        std::filesystem::path parent = std::filesystem::path(path).parent_path();
+        const std::filesystem::path parent = std::filesystem::path(path).parent_path();
         if (err == ENOENT && !parent.empty() && !std::filesystem::is_directory(parent, ec)) {
             throw RunTimeError(ErrorNumber::PathNotFound, path + ": path not found");
         }
         throw systemError(err, path);
     }
-    // Unbuffered: each piece goes straight into the caller's buffer with one system read.
-    std::setvbuf(m_file, nullptr, _IONBF, 0);
 }
 
 BinaryFile::BinaryFile(std::string bytes, std::string name)
@@ -35,28 +41,19 @@ BinaryFile::BinaryFile(std::string bytes, std::string name)
 BinaryFile BinaryFile::fromBytes(std::string bytes, std::string name) { return BinaryFile(std::move(bytes), std::move(name)); }
 
 BinaryFile::BinaryFile(BinaryFile&& other) noexcept
-    : m_path(std::move(other.m_path)), m_file(std::exchange(other.m_file, nullptr)), m_bytes(std::move(other.m_bytes)),
-      m_size(other.m_size), m_position(other.m_position) {}
+    : m_path(std::move(other.m_path)), m_fd(std::exchange(other.m_fd, -1)), m_bytes(std::move(other.m_bytes)),
+      m_size(other.m_size) {}
 
 BinaryFile::~BinaryFile() {
-    if (m_file != nullptr) std::fclose(m_file);
-}
-
-void BinaryFile::throwStreamError() {
-    const int err = errno != 0 ? errno : EIO;
-    std::clearerr(m_file);
-    m_position = Unknown;
-    throw systemError(err, m_path);
+    if (m_fd >= 0) ::close(m_fd);
 }
 
 std::int64_t BinaryFile::size() {
     if (m_size != Unknown) return m_size;
-    errno = 0;
-    if (std::fseek(m_file, 0, SEEK_END) != 0) throwStreamError();
-    const long end = std::ftell(m_file);
-    if (end < 0) throwStreamError();
-    m_size = end;
-    m_position = end;
+    struct stat status {};
+    if (::fstat(m_fd, &status) != 0) throw systemError(errno, m_path);
+    if (S_ISDIR(status.st_mode)) throw systemError(EISDIR, m_path);
+    m_size = static_cast<std::int64_t>(status.st_size);
     return m_size;
 }
 
@@ -93,29 +90,24 @@ std::size_t BinaryFile::readUpTo(std::int64_t offset, void* dest, std::size_t co
     return readRaw(offset, dest, count);
 }
 
-std::int32_t BinaryFile::readInt32At(std::int64_t offset, std::string_view what) {
-    unsigned char bytes[4];
-    readAt(offset, bytes, sizeof bytes, what);
-    return int32FromLittleEndian(bytes);
-}
-
 std::size_t BinaryFile::readRaw(std::int64_t offset, void* dest, std::size_t count) {
-    if (count == 0) return 0;
-    if (m_file == nullptr) {
+    if (m_fd < 0) {
         if (offset >= m_size) return 0;
         const std::size_t got = std::min(count, static_cast<std::size_t>(m_size - offset));
         std::memcpy(dest, m_bytes.data() + offset, got);
         return got;
     }
-    errno = 0;
-    if (offset != m_position) {
-        if (std::fseek(m_file, static_cast<long>(offset), SEEK_SET) != 0) throwStreamError();
-        m_position = offset;
+    std::size_t got = 0;
+    while (got < count) {
+        const ssize_t n = ::pread(m_fd, static_cast<char*>(dest) + got, count - got,
+                                  static_cast<off_t>(offset + static_cast<std::int64_t>(got)));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw systemError(errno, m_path);
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
     }
-    const std::size_t got = std::fread(dest, 1, count, m_file);
-    if (got != count && std::ferror(m_file)) throwStreamError();
-    std::clearerr(m_file);
-    m_position = offset + static_cast<std::int64_t>(got);
     return got;
 }
 

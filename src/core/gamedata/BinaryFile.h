@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -28,7 +27,7 @@ public:
     ~BinaryFile();
 
     const std::string& path() const { return m_path; }
-    /** The file's size in bytes (measured on first use). */
+    /** The file's size in bytes (taken on first use). */
     std::int64_t size();
 
     /**
@@ -43,22 +42,16 @@ public:
     /** Reads up to `count` bytes at `offset`, fewer at the end of the file; returns the number read. */
     std::size_t readUpTo(std::int64_t offset, void* dest, std::size_t count);
 
-    /** Little-endian 32-bit signed integer at `offset` (checked like readAt). */
-    std::int32_t readInt32At(std::int64_t offset, std::string_view what);
-
 private:
     static constexpr std::int64_t Unknown = -1;
 
     BinaryFile(std::string bytes, std::string name);
     std::size_t readRaw(std::int64_t offset, void* dest, std::size_t count);
-    [[noreturn]] void throwStreamError();
 
     std::string m_path;
-    std::FILE* m_file = nullptr;
+    int m_fd = -1;
     std::string m_bytes;
     std::int64_t m_size = Unknown;
-    // Where the stream stands, so that reads in sequence need no seek.
-    std::int64_t m_position = 0;
 };
 
 /** The little-endian 32-bit signed integer in the four bytes at `p`. */

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <vector>
 
 namespace core::gamedata {
@@ -29,7 +30,7 @@ constexpr Word PlayerStart = {"info_player_start", 8, 12}; // 'y' and 's'
 constexpr Word Message = {"message", 2, 5};               // 's' and 'g'
 
 // Entity texts run to tens of kilobytes and every refresh rereads them all, so the search
-// must keep pace with reading the bytes. A block of 256 positions is tested for the two
+// must keep pace with reading the bytes. A block of 64 positions is tested for the two
 // anchor bytes in a branch-free loop the compiler turns into vector code; only the rare
 // block where both stand in place is looked at closely.
 std::size_t findWord(std::string_view text, const Word& word) {
@@ -44,7 +45,7 @@ std::size_t findWord(std::string_view text, const Word& word) {
     auto matchesAt = [&](std::size_t i) {
         return at1[i] == byte1 && at2[i] == byte2 && std::memcmp(bytes + i, word.text.data(), length) == 0;
     };
-    constexpr std::size_t Block = 256;
+    constexpr std::size_t Block = 64;
     std::size_t i = 0;
     for (; i + Block <= positions; i += Block) {
         unsigned char candidate = 0;
@@ -88,7 +89,7 @@ std::string mapPlace(const BinaryFile& file, std::string_view name) {
 // already in the cache. An unusually large buffer is not kept.
 constexpr std::size_t KeptTextBuffer = 1 << 20;
 
-std::string readMapTitleFrom(BinaryFile& file, std::string_view name, std::int64_t start, std::int64_t length) {
+std::string readMapTitle(BinaryFile& file, std::string_view name, std::int64_t start, std::int64_t length) {
     thread_local std::vector<char> text;
     // The version test and the header in one read, never beyond the map.
     unsigned char header[BspLayout::HeaderSize];
@@ -123,47 +124,20 @@ std::string readMapTitleFrom(BinaryFile& file, std::string_view name, std::int64
 
     const auto size = static_cast<std::size_t>(lumpLength);
     if (text.size() < size) text.resize(size);
-    struct Trim {
-        std::vector<char>& buffer;
-        ~Trim() {
-            if (buffer.size() > KeptTextBuffer) std::vector<char>().swap(buffer);
-        }
-    } trim{text};
     file.readAt(start + lumpOffset, text.data(), size, "the entity lump");
-    return TitleFromEntityText(std::string_view(text.data(), size), name);
+    std::string title = TitleFromEntityText(std::string_view(text.data(), size), name);
+    if (text.size() > KeptTextBuffer) std::vector<char>().swap(text);
+    return title;
 }
 
 // The title, or nothing when reading failed (already reported).
 std::optional<std::string> tryMapTitle(BinaryFile& file, std::string_view name, std::int64_t start,
                                        std::int64_t length, const ErrorSink& report) {
     try {
-        return readMapTitleFrom(file, name, start, length);
+        return readMapTitle(file, name, start, length);
     } catch (const std::exception& e) {
         reportTo(report, asRunTimeError(e), mapContext(name));
         return std::nullopt;
-    }
-}
-
-NameList mapTitlesInOpenPak(BinaryFile& pak, const ErrorSink& report) {
-    PakDirectory dir = ReadPakDirectory(pak, ".bsp");
-    NameList list;
-    for (const PakEntry& entry : dir.Entries) {
-        std::optional<std::string> title = tryMapTitle(pak, entry.Name, entry.Offset, entry.Length, report);
-        if (title && *title != BspErrorMarker) appendName(list, std::move(*title));
-    }
-    if (list.empty()) return markerList(MapNotFoundMarker);
-    return list;
-}
-
-NameList mapTitlesInPak(const std::string& path, const ErrorSink& report) {
-    try {
-        BinaryFile pak(path);
-        return mapTitlesInOpenPak(pak, report);
-    } catch (const std::exception& e) {
-        RunTimeError error = asRunTimeError(e);
-        if (isSilent(error, {ErrorNumber::DiskNotReady, ErrorNumber::PathNotFound})) return markerList(MapNotFoundMarker);
-        reportTo(report, error, "<Getting Map Names from a Pak File>");
-        return NameList();
     }
 }
 
@@ -201,7 +175,7 @@ std::string TitleFromEntityText(std::string_view entityText, std::string_view na
 }
 
 std::string readMapTitleOrThrow(BinaryFile& file, std::string_view name, std::int64_t start, std::int64_t length) {
-    return readMapTitleFrom(file, name, start, length);
+    return readMapTitle(file, name, start, length);
 }
 
 std::string ReadMapTitle(BinaryFile& file, std::string_view name, std::int64_t start, std::int64_t length,
@@ -210,7 +184,26 @@ std::string ReadMapTitle(BinaryFile& file, std::string_view name, std::int64_t s
 }
 
 NameList mapTitlesFromOpenPak(BinaryFile& pak, const ErrorSink& report) {
-    return mapTitlesInOpenPak(pak, report);
+    PakDirectory dir = ReadPakDirectory(pak, ".bsp");
+    NameList list;
+    for (const PakEntry& entry : dir.Entries) {
+        std::optional<std::string> title = tryMapTitle(pak, entry.Name, entry.Offset, entry.Length, report);
+        if (title && *title != BspErrorMarker) appendName(list, std::move(*title));
+    }
+    if (list.empty()) return markerList(MapNotFoundMarker);
+    return list;
+}
+
+NameList GetMapTitlesFromPak(const std::string& path, const ErrorSink& report) {
+    try {
+        BinaryFile pak(path);
+        return mapTitlesFromOpenPak(pak, report);
+    } catch (const std::exception& e) {
+        RunTimeError error = asRunTimeError(e);
+        if (isSilent(error, {ErrorNumber::DiskNotReady, ErrorNumber::PathNotFound})) return markerList(MapNotFoundMarker);
+        reportTo(report, error, "<Getting Map Names from a Pak File>");
+        return NameList();
+    }
 }
 
 NameList GetMapTitlesFromDir(const std::string& dir, const ErrorSink& report) {
@@ -241,15 +234,11 @@ NameList GetMapTitlesFromDir(const std::string& dir, const ErrorSink& report) {
     }
 }
 
-NameList GetMapTitlesFromPak(const std::string& path, const ErrorSink& report) {
-    return mapTitlesInPak(path, report);
-}
-
 NameList GetMapTitlesFromPaks(const std::string& dir, const ErrorSink& report) {
     try {
         NameList all;
         for (const std::string& name : listFiles(dir, "*.pak")) {
-            NameList titles = mapTitlesInPak(joinPath(dir, name), report);
+            NameList titles = GetMapTitlesFromPak(joinPath(dir, name), report);
             // A list left empty by a reported failure counts as no maps.
             if (titles.empty()) continue;
             if (all.Names.size() + titles.Names.size() > MaxNames) {

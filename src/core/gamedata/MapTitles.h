@@ -4,7 +4,6 @@
 #include "core/gamedata/NameList.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,9 +35,9 @@ std::string TitleFromEntityText(std::string_view entityText, std::string_view na
 
 /**
  * The title of the map of `length` bytes at `start` of `file` (a loose map: 0 and
- * ToEndOfFile; a PAK entry: its offset and length), or BspErrorMarker when it is not a playable
- * version 29 map. Throws RunTimeError 62 when the header or the entity lump does not lie
- * inside the map.
+ * ToEndOfFile; a PAK entry: its offset and length), or BspErrorMarker when it is not a
+ * playable version 29 map. Throws RunTimeError 62 when the header or the entity lump does
+ * not lie inside the map, and the file's own errors when it cannot be read.
  */
 std::string readMapTitleOrThrow(BinaryFile& file, std::string_view name, std::int64_t start, std::int64_t length);
 
@@ -58,9 +57,11 @@ NameList mapTitlesFromOpenPak(BinaryFile& pak, const ErrorSink& report);
 
 /**
  * Titles of the playable loose maps ("*.bsp") of `dir`, in listing order; the marker list
- * when none or when the directory does not exist. A map that cannot be read is reported
- * and left out. Failures 68, 71 and 76 give the marker list silently; any other failure
- * of the listing is reported with "<Adding Maps to List>" and gives an empty list.
+ * when none or when the directory does not exist. A map that cannot be opened is reported
+ * with "<Adding Maps to List>", one that cannot be read with "<Trying to Read Map NAME>";
+ * either is left out. Failures 68, 71 and 76 are taken silently (the listing's give the
+ * marker list); any other failure of the listing is reported with "<Adding Maps to List>"
+ * and gives an empty list.
  */
 NameList GetMapTitlesFromDir(const std::string& dir, const ErrorSink& report);
 

@@ -31,13 +31,14 @@ void appendName(NameList& list, std::string name) {
 
 NameList MergeNameLists(const NameList& a, const NameList& b, int mode) {
     NameList result;
-    result.Names.reserve(a.Names.size() + b.Names.size());
-    result.Names = a.Names;
     if (mode != SkipDuplicatesMode) {
         if (a.Names.size() + b.Names.size() > MaxNames) throw listFull();
+        result.Names.reserve(a.Names.size() + b.Names.size());
+        result.Names.assign(a.Names.begin(), a.Names.end());
         result.Names.insert(result.Names.end(), b.Names.begin(), b.Names.end());
         return result;
     }
+    result.Names = a.Names;
     std::unordered_set<std::string> seen;
     seen.reserve(a.Names.size());
     for (const std::string& name : a.Names) seen.insert(LowerCaseAscii(name));

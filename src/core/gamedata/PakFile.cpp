@@ -2,6 +2,7 @@
 
 #include "core/app/RunTimeError.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -33,6 +34,21 @@ RunTimeError pastEnd(const std::string& description) {
     throw pastEnd(where + " ends at " + std::to_string(end) + ", past the end of the file (" + std::to_string(file.size()) + ")");
 }
 
+// A filtered directory keeps a few names of many: copies them, so that what stays in
+// memory grows with the kept entries, not with the whole directory.
+void keepOnlyKeptNames(PakDirectory& dir) {
+    std::size_t total = 0;
+    for (const PakEntry& entry : dir.Entries) total += entry.Name.size();
+    std::shared_ptr<char[]> names(std::make_unique_for_overwrite<char[]>(std::max<std::size_t>(total, 1)));
+    char* next = names.get();
+    for (PakEntry& entry : dir.Entries) {
+        std::memcpy(next, entry.Name.data(), entry.Name.size());
+        entry.Name = std::string_view(next, entry.Name.size());
+        next += entry.Name.size();
+    }
+    dir.nameStorage = std::move(names);
+}
+
 } // namespace
 
 bool IsPakFile(BinaryFile& file) {
@@ -61,7 +77,6 @@ PakDirectory ReadPakDirectory(BinaryFile& file, std::string_view suffix) {
                        (count == 1 ? " entry)" : " entries)");
     file.requireRange(dir.DirOffset, blockSize, what);
     std::shared_ptr<char[]> block(std::make_unique_for_overwrite<char[]>(blockSize));
-
     file.readAt(dir.DirOffset, block.get(), blockSize, what);
 
     if (suffix.empty()) dir.Entries.reserve(static_cast<std::size_t>(count));
@@ -80,7 +95,11 @@ PakDirectory ReadPakDirectory(BinaryFile& file, std::string_view suffix) {
         }
         dir.Entries.push_back(entry);
     }
-    dir.nameStorage = std::move(block);
+    if (dir.Entries.size() < static_cast<std::size_t>(count)) {
+        keepOnlyKeptNames(dir);
+    } else {
+        dir.nameStorage = std::move(block);
+    }
     dir.NumEntries = static_cast<std::int32_t>(dir.Entries.size());
     return dir;
 }

@@ -162,6 +162,7 @@ protected:
 private:
     void buildGameDataControls();
     bool eventFilterGameData(QObject* watched, QEvent* event);
+    void showMapMenuEntries();
     core::gamedata::MapCatalogue m_mapCatalogue;
 
     void buildControls();

@@ -196,6 +196,10 @@ void fMain::LoadMainMaps() {
     if (r == nullptr) return;
     ui::BusyCursor busy;
     core::gamedata::LoadMainMaps(m_mapCatalogue, r->QuakeDir, reportTo);
+    showMapMenuEntries();
+}
+
+void fMain::showMapMenuEntries() {
     for (std::size_t i = 0; i < muNMA.size(); ++i) {
         muNMA[i]->setText(menuText(m_mapCatalogue.menuEntries[i].caption));
         muNMA[i]->setVisible(m_mapCatalogue.menuEntries[i].visible);
@@ -208,11 +212,7 @@ void fMain::RefreshMaps() {
     if (r == nullptr) return;
     ui::BusyCursor busy;
     core::gamedata::RefreshMaps(m_mapCatalogue, r->QuakeDir, r->SelectedPatch, reportTo);
-    for (std::size_t i = 0; i < muNMA.size(); ++i) {
-        muNMA[i]->setText(menuText(m_mapCatalogue.menuEntries[i].caption));
-        muNMA[i]->setVisible(m_mapCatalogue.menuEntries[i].visible);
-    }
-    muNoMaps->setVisible(m_mapCatalogue.noMapsFoundVisible);
+    showMapMenuEntries();
 }
 
 void fMain::btnQuakeBrowse_Click() {

@@ -95,6 +95,11 @@ TEST(PakFile, SuffixFilterIsCaseSensitiveAndKeepsDirectoryOrder) {
     EXPECT_EQ(bsps.Entries[0].Offset, 14);
     EXPECT_EQ(bsps.Entries[0].Length, 3);
 
+    // The names live as long as any copy of the directory.
+    PakDirectory copy = bsps;
+    bsps = PakDirectory();
+    EXPECT_EQ(names(copy), (std::vector<std::string>{"maps/e1m1.bsp", "maps/e1m2.bsp"}));
+
     PakDirectory all = readDirectory(pak, "");
     EXPECT_EQ(names(all), (std::vector<std::string>{"progs.dat", "maps/e1m1.bsp", "maps/E1M1.BSP", "bsp", "maps/e1m2.bsp"}));
     EXPECT_EQ(all.DirLength, 5 * 64);
