@@ -58,24 +58,27 @@ std::size_t randomSize(std::size_t low, std::size_t high) {
 // and monsters, with the player start somewhere among them.
 std::string entityTextOfSize(std::size_t size, int serial) {
     support::Entity world = {{"classname", "worldspawn"}, {"wad", "gfx/base.wad"}, {"sounds", "6"}};
-    if (serial % 5 != 0) world.emplace_back("message", "The Catalogue Benchmark Level Number " + std::to_string(serial));
+    if (serial % 5 != 0)
+        world.emplace_back("message", "The Catalogue Benchmark Level Number " + std::to_string(serial));
     std::string text = support::entityText({world});
     const std::size_t startAt = randomSize(text.size(), size);
     bool started = false;
     int n = 0;
     while (text.size() < size) {
         if (!started && text.size() >= startAt) {
-            text += support::entityText({{{"classname", "info_player_start"}, {"origin", "480 -352 88"}, {"angle", "90"}}});
+            text +=
+                support::entityText({{{"classname", "info_player_start"}, {"origin", "480 -352 88"}, {"angle", "90"}}});
             started = true;
             continue;
         }
         ++n;
-        text += n % 3 == 0 ? support::entityText({{{"classname", "monster_ogre"},
-                                                   {"origin", std::to_string(n * 16) + " 64 24"},
-                                                   {"spawnflags", "256"}}})
-                           : support::entityText({{{"classname", "light"},
-                                                   {"origin", std::to_string(n * 8) + " -128 " + std::to_string(n % 200)},
-                                                   {"light", "200"}}});
+        text += n % 3 == 0
+                    ? support::entityText({{{"classname", "monster_ogre"},
+                                            {"origin", std::to_string(n * 16) + " 64 24"},
+                                            {"spawnflags", "256"}}})
+                    : support::entityText({{{"classname", "light"},
+                                            {"origin", std::to_string(n * 8) + " -128 " + std::to_string(n % 200)},
+                                            {"light", "200"}}});
     }
     if (!started) text += support::entityText({{{"classname", "info_player_start"}, {"origin", "0 0 0"}}});
     return text;
@@ -197,7 +200,8 @@ bool catalogueBenchmark(const std::string& keepDir) {
         std::snprintf(name, sizeof name, "patch%03d", p);
         const std::string patch = dir.file(name);
         writePak(patch + "/pak0.pak", PakMapsPerPatch, serial, plan);
-        for (int m = 0; m < LooseMapsPerPatch; ++m) writeLooseMap(patch + "/maps/loose" + std::to_string(m) + ".bsp", serial, plan);
+        for (int m = 0; m < LooseMapsPerPatch; ++m)
+            writeLooseMap(patch + "/maps/loose" + std::to_string(m) + ".bsp", serial, plan);
         support::writeFile(patch + "/readme.txt", "A patch.\n");
     }
     const std::size_t expectedTitles = static_cast<std::size_t>(serial) + PatchCount;
@@ -207,8 +211,8 @@ bool catalogueBenchmark(const std::string& keepDir) {
     std::size_t result = refreshPass(dir.path(), reports);
     floorPass(plan, buffer);
     if (result != expectedTitles || reports != 0) {
-        std::printf("catalogue: wrong result: %zu titles and patches (expected %zu), %zu reports\n", result, expectedTitles,
-                    reports);
+        std::printf("catalogue: wrong result: %zu titles and patches (expected %zu), %zu reports\n", result,
+                    expectedTitles, reports);
         return false;
     }
     // Each round times the floor and the refresh back to back; the median of the rounds'
@@ -268,8 +272,9 @@ bool bigPakBenchmark() {
         ratios.push_back(listTimes.back() / floorTimes.back());
     }
     const double ratio = median(ratios);
-    std::printf("pak: %d entries; listing %.2f ms, one read of the directory %.2f ms (medians), ratio %.2f (limit %.1f)\n",
-                BigPakEntries, median(listTimes) * 1e3, median(floorTimes) * 1e3, ratio, PakLimit);
+    std::printf(
+        "pak: %d entries; listing %.2f ms, one read of the directory %.2f ms (medians), ratio %.2f (limit %.1f)\n",
+        BigPakEntries, median(listTimes) * 1e3, median(floorTimes) * 1e3, ratio, PakLimit);
     return ratio <= PakLimit;
 }
 

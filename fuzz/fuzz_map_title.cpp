@@ -23,9 +23,7 @@ void check(bool promise) {
 // Short name, ": ", at most 30 message characters and "...".
 constexpr std::size_t LongestTitle = 64 + 2 + MaxMessageLength + 3;
 
-void checkTitle(const std::string& title) {
-    check(title == BspErrorMarker || title.size() <= LongestTitle);
-}
+void checkTitle(const std::string& title) { check(title == BspErrorMarker || title.size() <= LongestTitle); }
 
 } // namespace
 

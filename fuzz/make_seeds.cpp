@@ -32,8 +32,8 @@ int main(int argc, char** argv) {
         {"truncated_header.bsp", playable.substr(0, 8)},
         {"unclosed_message.bsp", makeBsp("info_player_start \"message\" \"runs off the end")},
         {"trigger_message.bsp", makeBsp(entityText({{{"classname", "worldspawn"}},
-                                                   {{"classname", "info_player_start"}},
-                                                   {{"classname", "trigger_once"}, {"message", "Hello"}}}))},
+                                                    {{"classname", "info_player_start"}},
+                                                    {{"classname", "trigger_once"}, {"message", "Hello"}}}))},
     };
     const std::string mapsPak = makePak({{"maps/e1m1.bsp", playable},
                                          {"progs.dat", "not a map"},

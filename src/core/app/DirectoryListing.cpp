@@ -94,7 +94,8 @@ bool matchesFilePattern(std::string_view name, std::string_view patterns) {
     std::size_t start = 0;
     while (true) {
         std::size_t end = patterns.find(';', start);
-        std::string_view pattern = patterns.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view pattern =
+            patterns.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (matchesOnePattern(name, pattern)) return true;
         if (end == std::string_view::npos) return false;
         start = end + 1;

@@ -19,8 +19,10 @@
 namespace core::gamedata {
 
 BinaryFile::BinaryFile(const std::string& path) : m_path(path) {
+    // Non-blocking so that a FIFO given for a game file fails on reading instead of hanging
+    // here; regular files are not affected.
     do {
-        m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     } while (m_fd < 0 && errno == EINTR);
     if (m_fd < 0) {
         const int err = errno;
@@ -38,7 +40,9 @@ BinaryFile::BinaryFile(const std::string& path) : m_path(path) {
 BinaryFile::BinaryFile(std::string bytes, std::string name)
     : m_path(std::move(name)), m_bytes(std::move(bytes)), m_size(static_cast<std::int64_t>(m_bytes.size())) {}
 
-BinaryFile BinaryFile::fromBytes(std::string bytes, std::string name) { return BinaryFile(std::move(bytes), std::move(name)); }
+BinaryFile BinaryFile::fromBytes(std::string bytes, std::string name) {
+    return BinaryFile(std::move(bytes), std::move(name));
+}
 
 BinaryFile::BinaryFile(BinaryFile&& other) noexcept
     : m_path(std::move(other.m_path)), m_fd(std::exchange(other.m_fd, -1)), m_bytes(std::move(other.m_bytes)),
@@ -59,9 +63,9 @@ std::int64_t BinaryFile::size() {
 
 void BinaryFile::requireRange(std::int64_t offset, std::uint64_t count, std::string_view what) {
     if (offset < 0) {
-        throw RunTimeError(ErrorNumber::InputPastEndOfFile,
-                           m_path + ": " + std::string(what) + " starts at " + std::to_string(offset) +
-                               ", before the start of the file");
+        throw RunTimeError(ErrorNumber::InputPastEndOfFile, m_path + ": " + std::string(what) + " starts at " +
+                                                                std::to_string(offset) +
+                                                                ", before the start of the file");
     }
     const std::int64_t fileSize = size();
     // Overflow-safe: compare with what is left instead of adding to the offset.
@@ -80,7 +84,8 @@ void BinaryFile::readAt(std::int64_t offset, void* dest, std::size_t count, std:
         // The file got shorter since its size was taken.
         throw RunTimeError(ErrorNumber::InputPastEndOfFile,
                            m_path + ": " + std::string(what) + " ends at " +
-                               std::to_string(offset + static_cast<std::int64_t>(count)) + ", past the end of the file (" +
+                               std::to_string(offset + static_cast<std::int64_t>(count)) +
+                               ", past the end of the file (" +
                                std::to_string(offset + static_cast<std::int64_t>(got)) + ")");
     }
 }

@@ -41,8 +41,8 @@ std::string mapListHeading(const std::string& prefix, std::size_t count);
 /**
  * Rebuilds lists 0 ("Quake Maps (N Maps)", the archives of QUAKEDIR/id1) and 1
  * ("id1 Maps Directory (N Maps)", QUAKEDIR/id1/maps) and shows their menu entries when
- * they hold titles. List 2 is reset and its entry hidden until RefreshMaps. "No Maps Found" is updated as RefreshMaps does.
- * Reader failures go to `report` with the readers' contexts.
+ * they hold titles. List 2 is reset and its entry hidden until RefreshMaps. "No Maps Found" is updated as RefreshMaps
+ * does. Reader failures go to `report` with the readers' contexts.
  */
 void LoadMainMaps(MapCatalogue& catalogue, const std::string& quakeDir, const ErrorSink& report);
 

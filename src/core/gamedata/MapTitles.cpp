@@ -27,7 +27,7 @@ struct Word {
     std::size_t anchor2;
 };
 constexpr Word PlayerStart = {"info_player_start", 8, 12}; // 'y' and 's'
-constexpr Word Message = {"message", 2, 5};               // 's' and 'g'
+constexpr Word Message = {"message", 2, 5};                // 's' and 'g'
 
 // Entity texts run to tens of kilobytes and every refresh rereads them all, so the search
 // must keep pace with reading the bytes. A block of 64 positions is tested for the two
@@ -131,8 +131,8 @@ std::string readMapTitle(BinaryFile& file, std::string_view name, std::int64_t s
 }
 
 // The title, or nothing when reading failed (already reported).
-std::optional<std::string> tryMapTitle(BinaryFile& file, std::string_view name, std::int64_t start,
-                                       std::int64_t length, const ErrorSink& report) {
+std::optional<std::string> tryMapTitle(BinaryFile& file, std::string_view name, std::int64_t start, std::int64_t length,
+                                       const ErrorSink& report) {
     try {
         return readMapTitle(file, name, start, length);
     } catch (const std::exception& e) {
@@ -200,7 +200,8 @@ NameList GetMapTitlesFromPak(const std::string& path, const ErrorSink& report) {
         return mapTitlesFromOpenPak(pak, report);
     } catch (const std::exception& e) {
         RunTimeError error = asRunTimeError(e);
-        if (isSilent(error, {ErrorNumber::DiskNotReady, ErrorNumber::PathNotFound})) return markerList(MapNotFoundMarker);
+        if (isSilent(error, {ErrorNumber::DiskNotReady, ErrorNumber::PathNotFound}))
+            return markerList(MapNotFoundMarker);
         reportTo(report, error, "<Getting Map Names from a Pak File>");
         return NameList();
     }
@@ -242,7 +243,8 @@ NameList GetMapTitlesFromPaks(const std::string& dir, const ErrorSink& report) {
             // A list left empty by a reported failure counts as no maps.
             if (titles.empty()) continue;
             if (all.Names.size() + titles.Names.size() > MaxNames) {
-                throw RunTimeError(ErrorNumber::Overflow, "a list holds at most " + std::to_string(MaxNames) + " names");
+                throw RunTimeError(ErrorNumber::Overflow,
+                                   "a list holds at most " + std::to_string(MaxNames) + " names");
             }
             all.Names.insert(all.Names.end(), std::make_move_iterator(titles.Names.begin()),
                              std::make_move_iterator(titles.Names.end()));

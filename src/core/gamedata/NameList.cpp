@@ -12,8 +12,7 @@ namespace {
 constexpr int SkipDuplicatesMode = 8;
 
 RunTimeError listFull() {
-    return RunTimeError(ErrorNumber::Overflow,
-                        "a list holds at most " + std::to_string(MaxNames) + " names");
+    return RunTimeError(ErrorNumber::Overflow, "a list holds at most " + std::to_string(MaxNames) + " names");
 }
 
 } // namespace

@@ -22,16 +22,19 @@ RunTimeError pastEnd(const std::string& description) {
 }
 
 [[noreturn]] void throwNameWithoutNul(const BinaryFile& file, std::int64_t index) {
-    throw RunTimeError(PakNameErrorNumber, file.path() + ": entry " + std::to_string(index) + " has no NUL byte in its " +
-                                               std::to_string(PakLayout::NameSize) + "-byte name");
+    throw RunTimeError(PakNameErrorNumber, file.path() + ": entry " + std::to_string(index) +
+                                               " has no NUL byte in its " + std::to_string(PakLayout::NameSize) +
+                                               "-byte name");
 }
 
 [[noreturn]] void throwEntryOutside(BinaryFile& file, std::int64_t index, const PakEntry& entry) {
     const std::int64_t end = static_cast<std::int64_t>(entry.Offset) + entry.Length;
     const std::string where = file.path() + ": entry " + std::to_string(index) + " " + quoted(entry.Name);
-    if (entry.Offset < 0) throw pastEnd(where + " starts at " + std::to_string(entry.Offset) + ", before the start of the file");
+    if (entry.Offset < 0)
+        throw pastEnd(where + " starts at " + std::to_string(entry.Offset) + ", before the start of the file");
     if (entry.Length < 0) throw pastEnd(where + " has a negative length (" + std::to_string(entry.Length) + ")");
-    throw pastEnd(where + " ends at " + std::to_string(end) + ", past the end of the file (" + std::to_string(file.size()) + ")");
+    throw pastEnd(where + " ends at " + std::to_string(end) + ", past the end of the file (" +
+                  std::to_string(file.size()) + ")");
 }
 
 // A filtered directory keeps a few names of many: copies them, so that what stays in

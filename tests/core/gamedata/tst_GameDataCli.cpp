@@ -51,7 +51,8 @@ TEST(GameDataCli, PakFailures) {
         std::string message;
     };
     const Case cases[] = {
-        {"truncated_dir.pak", "truncated_dir.pak: the directory at 12 (1 entry) ends at 76, past the end of the file (12)\n"},
+        {"truncated_dir.pak",
+         "truncated_dir.pak: the directory at 12 (1 entry) ends at 76, past the end of the file (12)\n"},
         {"name_without_nul.pak", "name_without_nul.pak: entry 0 has no NUL byte in its 56-byte name\n"},
         {"missing.pak", "missing.pak: No such file or directory\n"},
     };
@@ -83,7 +84,11 @@ TEST(GameDataCli, PakOfRealArchives) {
 
 TEST(GameDataCli, PatchesListsPatchDirectoriesAndDeletesNothing) {
     GameTree tree;
-    tree.add("id1/pak0.pak", "x").add("zzz/progs/player.mdl").add("Ctf/autoexec.cfg").add("ctf2/maps/c.bsp").add("junk/readme.txt");
+    tree.add("id1/pak0.pak", "x")
+        .add("zzz/progs/player.mdl")
+        .add("Ctf/autoexec.cfg")
+        .add("ctf2/maps/c.bsp")
+        .add("junk/readme.txt");
     tree.add("Ctf/~ignite.tmp", "exec");
     CliResult r = cli({"patches", tree.path()});
     EXPECT_EQ(r.status, 0);
@@ -119,7 +124,8 @@ TEST(GameDataCli, MapsPrintsTheVisibleListsInOrder) {
     EXPECT_EQ(r.err, "");
 
     EXPECT_EQ(cli({"maps", tree.path()}).out, cli({"maps", tree.path(), ""}).out);
-    EXPECT_EQ(cli({"maps", tree.path(), "missing"}).out, "Quake Maps (1 Maps)\n  e1m1: Level One\nid1 Maps Directory (1 Maps)\n  dm1: Arena\n");
+    EXPECT_EQ(cli({"maps", tree.path(), "missing"}).out,
+              "Quake Maps (1 Maps)\n  e1m1: Level One\nid1 Maps Directory (1 Maps)\n  dm1: Arena\n");
     r = cli({"maps", tree.file("nowhere")});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "No Maps Found\n");
@@ -138,7 +144,9 @@ TEST(GameDataCli, MapsReportsAFailureAndGoesOn) {
     // One line: the report's lines joined.
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
     EXPECT_THAT(r.err, HasSubstr("Number 62"));
-    EXPECT_THAT(r.err, HasSubstr("bad.bsp: the entity lump (offset 124, length 100000) ends at 100124, past the end of the file"));
+    EXPECT_THAT(
+        r.err,
+        HasSubstr("bad.bsp: the entity lump (offset 124, length 100000) ends at 100124, past the end of the file"));
     EXPECT_THAT(r.err, HasSubstr("<Trying to Read Map bad.bsp>"));
 }
 

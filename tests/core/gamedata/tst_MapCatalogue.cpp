@@ -33,7 +33,9 @@ struct Catalogue {
     std::vector<Report> reports;
 
     core::gamedata::ErrorSink sink() {
-        return [this](const core::RunTimeError& e, const std::string& context) { reports.push_back({e.number(), context}); };
+        return [this](const core::RunTimeError& e, const std::string& context) {
+            reports.push_back({e.number(), context});
+        };
     }
     void load(const std::string& quakeDir, const std::string& patch) {
         LoadMainMaps(catalogue, quakeDir, sink());
@@ -111,7 +113,8 @@ TEST(MapCatalogue, InvalidGameLocationShowsOnlyNoMapsFound) {
 
 TEST(MapCatalogue, PatchListHasArchiveTitlesFirstAndKeepsDuplicates) {
     GameTree tree;
-    tree.addPak("ctf/pak0.pak", {mapEntry("ctf1", "Capture"), mapEntry("ctf2", "")}).addMap("ctf/maps/ctf1.bsp", "Capture");
+    tree.addPak("ctf/pak0.pak", {mapEntry("ctf1", "Capture"), mapEntry("ctf2", "")})
+        .addMap("ctf/maps/ctf1.bsp", "Capture");
     Catalogue c;
     c.load(tree.path(), "ctf");
     EXPECT_THAT(c.menu(), ElementsAre("ctf (3 Maps)..."));
@@ -158,9 +161,11 @@ TEST(MapCatalogue, PatchListPastTheLimitIsReported) {
     // 32767 archive entries naming one map, and one loose map: the merge cannot hold them.
     const std::string map = makeBsp(playableEntities("Same"));
     std::string directory;
-    for (std::int32_t i = 0; i < 32767; ++i) directory += support::pakEntry("maps/m.bsp", 12, static_cast<std::int32_t>(map.size()));
+    for (std::int32_t i = 0; i < 32767; ++i)
+        directory += support::pakEntry("maps/m.bsp", 12, static_cast<std::int32_t>(map.size()));
     GameTree tree;
-    tree.add("big/pak0.pak", support::pakHeader(12 + static_cast<std::int32_t>(map.size()), 32767 * 64) + map + directory)
+    tree.add("big/pak0.pak",
+             support::pakHeader(12 + static_cast<std::int32_t>(map.size()), 32767 * 64) + map + directory)
         .addMap("big/maps/extra.bsp");
     Catalogue c;
     c.load(tree.path(), "big");

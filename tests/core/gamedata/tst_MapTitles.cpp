@@ -91,8 +91,8 @@ TEST(MapTitles, TitleFromEntityText) {
                      {{"classname", "trigger_once"}, {"message", "Hello there"}}}),
          "m2.bsp", "m2: Hello there"},
         {"key search is case-sensitive",
-         entityText({{{"classname", "worldspawn"}, {"MESSAGE", "Shouted"}}, {{"classname", "info_player_start"}}}), "m.bsp",
-         "m"},
+         entityText({{{"classname", "worldspawn"}, {"MESSAGE", "Shouted"}}, {{"classname", "info_player_start"}}}),
+         "m.bsp", "m"},
         {"value without a closing quote", "info_player_start \"message\" \"runs off the end", "M.bsp", "M"},
         {"key at the very end", "info_player_start \"message\"", "M.bsp", "M"},
         {"only ASCII letters are lowered", playableEntities("X"), "Caf\xC9_E1.bsp", "caf\xC9_e1: X"},
@@ -140,11 +140,13 @@ TEST(MapTitles, BrokenMapsAreReportedWithTheirContext) {
     };
     const Case cases[] = {
         // Version byte 29, then the file ends inside the header.
-        {"truncated_header.bsp", "\x1D\0\0\0\x7C\0\0\0"s, "truncated_header.bsp: the map header ends at 12, past the end of the file (8)"},
+        {"truncated_header.bsp", "\x1D\0\0\0\x7C\0\0\0"s,
+         "truncated_header.bsp: the map header ends at 12, past the end of the file (8)"},
         {"lump_past_eof.bsp", makeBspWithLump(entities, 124, 100000),
          "lump_past_eof.bsp: the entity lump (offset 124, length 100000) ends at 100124, past the end of the file (" +
              std::to_string(size) + ")"},
-        {"lump_huge.bsp", makeBspWithLump(entities, 0x7FFFFFFF, 0x7FFFFFFF), "ends at 4294967294, past the end of the file"},
+        {"lump_huge.bsp", makeBspWithLump(entities, 0x7FFFFFFF, 0x7FFFFFFF),
+         "ends at 4294967294, past the end of the file"},
         {"lump_negative_length.bsp", makeBspWithLump(entities, 124, -1),
          "lump_negative_length.bsp: the entity lump (offset 124, length -1) has a negative offset or length"},
         {"lump_negative_offset.bsp", makeBspWithLump(entities, -124, 10), "has a negative offset or length"},
@@ -211,11 +213,11 @@ TEST(MapTitles, UnreadableMapIsReportedAndTheOthersListed) {
 TEST(MapTitles, MapsInsideOneArchive) {
     support::TempDir dir;
     writeFile(dir.file("pak0.pak"), makePak({{"progs.dat", "not a map"},
-                                              {"maps/start.bsp", makeBsp(playableEntities())},
-                                              {"maps/e1m1.bsp", makeBsp(playableEntities("Level One"))},
-                                              {"maps/b_box.bsp", makeBsp(unplayableEntities())},
-                                              {"maps/E1M2.BSP", makeBsp(playableEntities("Upper case suffix"))},
-                                              {"maps/e1m3.bsp", makeBsp(playableEntities("Level Three"))}}));
+                                             {"maps/start.bsp", makeBsp(playableEntities())},
+                                             {"maps/e1m1.bsp", makeBsp(playableEntities("Level One"))},
+                                             {"maps/b_box.bsp", makeBsp(unplayableEntities())},
+                                             {"maps/E1M2.BSP", makeBsp(playableEntities("Upper case suffix"))},
+                                             {"maps/e1m3.bsp", makeBsp(playableEntities("Level Three"))}}));
     Reports reports;
     NameList list = GetMapTitlesFromPak(dir.file("pak0.pak"), reports.sink());
     EXPECT_EQ(list.Caption, "");
@@ -235,15 +237,17 @@ TEST(MapTitles, LumpMustLieInsideItsArchiveEntry) {
     const std::string second = makeBsp(playableEntities("Second"));
     const std::string first = makeBspWithLump(playableEntities("First"), 124, 4000);
     const auto firstSize = static_cast<std::int32_t>(first.size());
-    BinaryFile pak = BinaryFile::fromBytes(makePak({{"maps/first.bsp", first}, {"maps/second.bsp", second + std::string(4000, ' ')}}),
-                                           "pak0.pak");
+    BinaryFile pak = BinaryFile::fromBytes(
+        makePak({{"maps/first.bsp", first}, {"maps/second.bsp", second + std::string(4000, ' ')}}), "pak0.pak");
     Reports reports;
     NameList list = core::gamedata::mapTitlesFromOpenPak(pak, reports.sink());
     EXPECT_THAT(list.Names, ElementsAre("second: Second"));
     ASSERT_EQ(reports.items.size(), 1u);
     EXPECT_EQ(reports.items[0].context, "<Trying to Read Map maps/first.bsp>");
-    EXPECT_EQ(reports.items[0].description, "pak0.pak: map \"maps/first.bsp\": the entity lump (offset 124, length 4000) ends at 4124, "
-                                            "past the end of the map (" + std::to_string(firstSize) + ")");
+    EXPECT_EQ(reports.items[0].description,
+              "pak0.pak: map \"maps/first.bsp\": the entity lump (offset 124, length 4000) ends at 4124, "
+              "past the end of the map (" +
+                  std::to_string(firstSize) + ")");
 }
 
 TEST(MapTitles, ArchiveFailures) {
@@ -279,7 +283,7 @@ TEST(MapTitles, ArchiveFailures) {
 TEST(MapTitles, AllArchivesOfADirectoryInListingOrder) {
     support::TempDir dir;
     writeFile(dir.file("pak1.PAK"), makePak({{"maps/e2m1.bsp", makeBsp(playableEntities("Two"))},
-                                              {"maps/e1m1.bsp", makeBsp(playableEntities("Again"))}}));
+                                             {"maps/e1m1.bsp", makeBsp(playableEntities("Again"))}}));
     writeFile(dir.file("pak0.pak"), makePak({{"maps/e1m1.bsp", makeBsp(playableEntities("One"))}}));
     writeFile(dir.file("empty.pak"), makePak({{"readme.txt", "hello"}}));
     writeFile(dir.file("broken.pak"), pakHeader(12, 64));
@@ -298,10 +302,10 @@ TEST(MapTitles, ListOverflowIsReported) {
     const std::string map = makeBsp(playableEntities("Same"));
     const std::int32_t count = 32768;
     std::string directory;
-    for (std::int32_t i = 0; i < count; ++i) directory += pakEntry("maps/m.bsp", 12, static_cast<std::int32_t>(map.size()));
+    for (std::int32_t i = 0; i < count; ++i)
+        directory += pakEntry("maps/m.bsp", 12, static_cast<std::int32_t>(map.size()));
     support::TempDir dir;
-    writeFile(dir.file("big.pak"),
-              pakHeader(12 + static_cast<std::int32_t>(map.size()), count * 64) + map + directory);
+    writeFile(dir.file("big.pak"), pakHeader(12 + static_cast<std::int32_t>(map.size()), count * 64) + map + directory);
     Reports reports;
     NameList list = GetMapTitlesFromPak(dir.file("big.pak"), reports.sink());
     EXPECT_THAT(list.Names, IsEmpty());
@@ -372,10 +376,10 @@ TEST(MapTitles, RealMapsDirectory) {
     Reports reports;
     NameList list = GetMapTitlesFromDir(realData("librequake/lq1/maps"), reports.sink());
     EXPECT_THAT(list.Names,
-                ElementsAre("am1: the Nameless Chambers", "box: The Deathmatch Box", "e0m1", "lq_greenwood: Libre Hades",
-                            "lqdm10_a3: Lucifer's Gambit", "lqdm11_a2: Vertical Vault", "lqdm12_a2: Javelin",
-                            "lqdm14_a1: Bloody Ultimatum", "lqdm1_a4: The Wicked Night", "lqdm2_a6: Burning Daylight",
-                            "lqdm3_a3: All or Nothing", "lqdm5_a4: Hellion", "start", "start2: The Reading Of The Dead",
-                            "swampy: Swampy, The Swamp Master: The ..."));
+                ElementsAre("am1: the Nameless Chambers", "box: The Deathmatch Box", "e0m1",
+                            "lq_greenwood: Libre Hades", "lqdm10_a3: Lucifer's Gambit", "lqdm11_a2: Vertical Vault",
+                            "lqdm12_a2: Javelin", "lqdm14_a1: Bloody Ultimatum", "lqdm1_a4: The Wicked Night",
+                            "lqdm2_a6: Burning Daylight", "lqdm3_a3: All or Nothing", "lqdm5_a4: Hellion", "start",
+                            "start2: The Reading Of The Dead", "swampy: Swampy, The Swamp Master: The ..."));
     EXPECT_THAT(reports.items, IsEmpty());
 }

@@ -9,7 +9,9 @@ using core::gamedata::NameList;
 using testing::ElementsAre;
 
 namespace {
-NameList list(std::vector<std::string> names, std::string caption = "") { return NameList{std::move(caption), std::move(names)}; }
+NameList list(std::vector<std::string> names, std::string caption = "") {
+    return NameList{std::move(caption), std::move(names)};
+}
 } // namespace
 
 TEST(NameList, MergeKeepsOrderAndInModeEightDropsNamesAlreadyInTheFirstList) {

@@ -101,7 +101,8 @@ TEST(PakFile, SuffixFilterIsCaseSensitiveAndKeepsDirectoryOrder) {
     EXPECT_EQ(names(copy), (std::vector<std::string>{"maps/e1m1.bsp", "maps/e1m2.bsp"}));
 
     PakDirectory all = readDirectory(pak, "");
-    EXPECT_EQ(names(all), (std::vector<std::string>{"progs.dat", "maps/e1m1.bsp", "maps/E1M1.BSP", "bsp", "maps/e1m2.bsp"}));
+    EXPECT_EQ(names(all),
+              (std::vector<std::string>{"progs.dat", "maps/e1m1.bsp", "maps/E1M1.BSP", "bsp", "maps/e1m2.bsp"}));
     EXPECT_EQ(all.DirLength, 5 * 64);
 }
 
@@ -125,7 +126,8 @@ TEST(PakFile, BrokenArchivesFailWithWhatAndWhere) {
     };
     const Case cases[] = {
         // "PACK" and a directory offset, then the file ends.
-        {"truncated_header.pak", "PACK" + int32Bytes(12), 62, "test.pak: the PAK header ends at 12, past the end of the file (8)"},
+        {"truncated_header.pak", "PACK" + int32Bytes(12), 62,
+         "test.pak: the PAK header ends at 12, past the end of the file (8)"},
         // Header claims one entry at 12; the file ends after the header.
         {"truncated_dir.pak", pakHeader(12, 64), 62,
          "test.pak: the directory at 12 (1 entry) ends at 76, past the end of the file (12)"},
@@ -134,7 +136,8 @@ TEST(PakFile, BrokenArchivesFailWithWhatAndWhere) {
          "test.pak: the directory at 12 (33554431 entries) ends at 2147483596, past the end of the file (76)"},
         {"dir_offset_negative.pak", pakHeader(-64, 64) + pakEntry("a", 12, 0), 62,
          "test.pak: the directory at -64 (1 entry) starts at -64, before the start of the file"},
-        {"dir_offset_past_eof.pak", pakHeader(0x7FFFFFFF, 64) + pakEntry("a", 12, 0), 62, "past the end of the file (76)"},
+        {"dir_offset_past_eof.pak", pakHeader(0x7FFFFFFF, 64) + pakEntry("a", 12, 0), 62,
+         "past the end of the file (76)"},
         {"dir_length_negative.pak", pakHeader(12, -64) + pakEntry("a", 12, 0), 62,
          "test.pak: the directory length -64 is negative"},
         {"entry_past_eof.pak", pakHeader(12, 128) + pakEntry("a.txt", 12, 0) + pakEntry("maps/e1m1.bsp", 100, 100), 62,

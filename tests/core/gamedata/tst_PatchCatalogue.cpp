@@ -56,13 +56,15 @@ TEST(PatchCatalogue, PatchRule) {
         } else {
             tree.addDir("mod");
         }
-        EXPECT_EQ(RefreshPatchList(tree.path(), false), c.isPatch ? std::vector<std::string>{"mod"} : std::vector<std::string>{});
+        EXPECT_EQ(RefreshPatchList(tree.path(), false),
+                  c.isPatch ? std::vector<std::string>{"mod"} : std::vector<std::string>{});
     }
 }
 
 TEST(PatchCatalogue, BaseGameIsNeverAPatchAndNamesSortIgnoringCase) {
     GameTree tree;
-    for (const char* dir : {"id1", "ID1", "Id1", "zeta", "Alpha", "beta", "ctf"}) tree.add(std::string(dir) + "/pak0.pak", "x");
+    for (const char* dir : {"id1", "ID1", "Id1", "zeta", "Alpha", "beta", "ctf"})
+        tree.add(std::string(dir) + "/pak0.pak", "x");
     tree.add("plain.cfg", "a file in the game directory is not a patch");
     tree.add("notes/readme.txt", "x");
     EXPECT_THAT(RefreshPatchList(tree.path(), false), ElementsAre("Alpha", "beta", "ctf", "zeta"));
@@ -83,7 +85,10 @@ TEST(PatchCatalogue, UnlistableGameDirectoryHasNoPatches) {
 
 TEST(PatchCatalogue, LeftoverTempFilesAreRemovedOnlyWhenAsked) {
     GameTree tree;
-    tree.add("id1/~ignite.tmp", "exec x").add("ctf/~ignite.tmp", "exec y").add("ctf/pak0.pak", "x").add("notes/~ignite.tmp", "z");
+    tree.add("id1/~ignite.tmp", "exec x")
+        .add("ctf/~ignite.tmp", "exec y")
+        .add("ctf/pak0.pak", "x")
+        .add("notes/~ignite.tmp", "z");
     tree.addDir("odd/~ignite.tmp/inside");
     const std::vector<std::string> temps = {"id1/~ignite.tmp", "ctf/~ignite.tmp", "notes/~ignite.tmp"};
 
