@@ -96,7 +96,12 @@ bool fMain::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-fMain::~fMain() = default;
+fMain::~fMain() {
+    // The children are destroyed after this window's own part is gone; what they signal on
+    // the way out (focus moves, a combo box's last activation) must not reach it.
+    disconnect(m_focusWatch);
+    for (QObject* child : findChildren<QObject*>()) child->blockSignals(true);
+}
 
 void fMain::buildControls() {
     auto* root = new QVBoxLayout(this);

@@ -163,6 +163,8 @@ private:
     void buildGameDataControls();
     bool eventFilterGameData(QObject* watched, QEvent* event);
     void showMapMenuEntries();
+    // Focus changes still arrive while the window's children are destroyed.
+    QMetaObject::Connection m_focusWatch;
     core::gamedata::MapCatalogue m_mapCatalogue;
 
     void buildControls();

@@ -94,7 +94,7 @@ void fMain::buildGameDataControls() {
     // move the focus on to the browse button, which applies it.
     cboQuakeLoc->lineEdit()->installEventFilter(this);
     connect(cboQuakeLoc, &QComboBox::activated, this, [this] { btnQuakeBrowse->setFocus(Qt::OtherFocusReason); });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         auto inBox = [this](QWidget* w) { return w != nullptr && (w == cboQuakeLoc || cboQuakeLoc->isAncestorOf(w)); };
         if (!inBox(old) || inBox(now) || now == nullptr) return;
         // The drop-down list is a popup of its own: opening it does not leave the box.
