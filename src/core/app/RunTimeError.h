@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -33,6 +34,9 @@ public:
 private:
     std::int32_t m_number;
 };
+
+/** Receives a failure that a routine trapped, with that routine's context string. */
+using ErrorSink = std::function<void(const RunTimeError& error, const std::string& context)>;
 
 /** Maps an errno value to the program's error number (75 when there is no closer one). */
 std::int32_t errorNumberFromErrno(int err) noexcept;

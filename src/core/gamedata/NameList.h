@@ -9,8 +9,7 @@
 
 namespace core::gamedata {
 
-/** Receives a failure that a reader trapped, with the reader's context ("<Adding Maps to List>"). */
-using ErrorSink = std::function<void(const RunTimeError& error, const std::string& context)>;
+using core::ErrorSink;
 
 /** Caption of a map list that holds no titles. */
 inline constexpr const char* MapNotFoundMarker = "~~MAP~NOT~FOUND~~";

@@ -54,8 +54,7 @@ struct ScreenMetrics {
     double windowHeight = 7095;
 };
 
-/** Receives a reported error and the context of the routine that trapped it. */
-using ErrorSink = std::function<void(const RunTimeError& error, const std::string& context)>;
+using core::ErrorSink;
 
 /**
  * One QuakeSet section. A number that does not fit its field is reported to `report`

@@ -163,6 +163,7 @@ private:
     void buildGameDataControls();
     bool eventFilterGameData(QObject* watched, QEvent* event);
     void showMapMenuEntries();
+    unsigned m_mapRefreshes = 0;
     // Focus changes still arrive while the window's children are destroyed.
     QMetaObject::Connection m_focusWatch;
     core::gamedata::MapCatalogue m_mapCatalogue;

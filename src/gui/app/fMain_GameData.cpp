@@ -150,8 +150,11 @@ void fMain::ApplyQuakeLocation() {
     CurrentQuakeDir = fromStd(r->QuakeDir);
 
     LoadMainMaps();
+    // Selecting the QuakeSet's patch in the new list refreshes the patch maps already;
+    // reading every patch map a second time would only repeat the same disk work.
+    const unsigned before = m_mapRefreshes;
     RefreshPatches();
-    RefreshMaps();
+    if (m_mapRefreshes == before) RefreshMaps();
     BuildCommandLine();
 }
 
@@ -212,6 +215,7 @@ void fMain::RefreshMaps() {
     if (r == nullptr) return;
     ui::BusyCursor busy;
     core::gamedata::RefreshMaps(m_mapCatalogue, r->QuakeDir, r->SelectedPatch, reportTo);
+    ++m_mapRefreshes;
     showMapMenuEntries();
 }
 
