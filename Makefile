@@ -3,6 +3,8 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= 2
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 300
+# Extra CMake settings, e.g. CMAKE_ARGS="-DIGNITE_WERROR=ON" (CI passes its own).
+CMAKE_ARGS ?=
 
 .PHONY: all deps configure build run test bench fuzz sanitize clean
 
@@ -12,7 +14,7 @@ deps:
 	@bash scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) > /dev/null
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_ARGS) > /dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j$(JOBS)
@@ -28,7 +30,7 @@ bench: build
 
 # Same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
-	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DIGNITE_ENABLE_ASAN=ON -DIGNITE_ENABLE_UBSAN=ON > /dev/null
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DIGNITE_ENABLE_ASAN=ON -DIGNITE_ENABLE_UBSAN=ON $(CMAKE_ARGS) > /dev/null
 	cmake --build build-asan -j$(JOBS)
 	cd build-asan && ctest --output-on-failure -j$(JOBS)
 

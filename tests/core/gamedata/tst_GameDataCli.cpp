@@ -2,6 +2,7 @@
 #include "support/CliRunner.h"
 #include "support/GameTree.h"
 #include "support/PakWriter.h"
+#include "support/RealData.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -69,6 +70,7 @@ TEST(GameDataCli, PakFailures) {
 }
 
 TEST(GameDataCli, PakOfRealArchives) {
+    IGNITE_NEED_REALDATA();
     CliResult r = cli({"pak", RealData + "/ironwail/Quake/ironwail.pak"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "12 1688 gfx/menumods.lmp\n1700 2696 gfx/p_skill.lmp\n4396 14768 gfx/skillmenu.lmp\n"
@@ -100,6 +102,7 @@ TEST(GameDataCli, PatchesListsPatchDirectoriesAndDeletesNothing) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(cli({"patches"}).status, 2);
 
+    IGNITE_NEED_REALDATA();
     r = cli({"patches", RealData + "/librequake"});
     EXPECT_EQ(r.out, "lq1\nlq1_2019\n");
 }
@@ -151,6 +154,7 @@ TEST(GameDataCli, MapsReportsAFailureAndGoesOn) {
 }
 
 TEST(GameDataCli, MapsOfRealGameDirectories) {
+    IGNITE_NEED_REALDATA();
     CliResult r = cli({"maps", RealData + "/librequake", "lq1"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "lq1 (15 Maps)\n"

@@ -5,6 +5,7 @@
 #include "support/BspWriter.h"
 #include "support/GameTree.h"
 #include "support/PakWriter.h"
+#include "support/RealData.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -177,6 +178,7 @@ TEST(MapCatalogue, PatchListPastTheLimitIsReported) {
 }
 
 TEST(MapCatalogue, RealGameDirectory) {
+    IGNITE_NEED_REALDATA();
     Catalogue c;
     c.load(std::string(IGNITE_REALDATA_DIR) + "/librequake-game", "");
     // id1/maps holds start, e1m1 ("Rats behind bars"), lqdm1, lqdm2 and brush models without a player start.

@@ -6,6 +6,7 @@
 #include "support/BspWriter.h"
 #include "support/PakWriter.h"
 #include "support/TempDir.h"
+#include "support/RealData.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -318,6 +319,7 @@ TEST(MapTitles, ListOverflowIsReported) {
 // Titles from the BSP table of the real data's SOURCES.md: the short name, and the first
 // `message` anywhere in the entity text (cut to 30 characters and "...").
 TEST(MapTitles, RealMaps) {
+    IGNITE_NEED_REALDATA();
     struct Case {
         const char* path;
         std::string title;
@@ -373,6 +375,7 @@ TEST(MapTitles, RealMaps) {
 }
 
 TEST(MapTitles, RealMapsDirectory) {
+    IGNITE_NEED_REALDATA();
     Reports reports;
     NameList list = GetMapTitlesFromDir(realData("librequake/lq1/maps"), reports.sink());
     EXPECT_THAT(list.Names,

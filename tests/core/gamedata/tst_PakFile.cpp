@@ -4,6 +4,7 @@
 
 #include "support/PakWriter.h"
 #include "support/TempDir.h"
+#include "support/RealData.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -185,6 +186,7 @@ TEST(PakFile, MissingFileIsFileNotFound) {
 
 // Values from the PAK table of the real data's SOURCES.md.
 TEST(PakFile, RealArchives) {
+    IGNITE_NEED_REALDATA();
     struct Entry {
         std::string name;
         std::int32_t length;
@@ -244,6 +246,7 @@ TEST(PakFile, RealArchives) {
 }
 
 TEST(PakFile, RealArchiveWhoseDirectoryLiesPastTheEnd) {
+    IGNITE_NEED_REALDATA();
     BinaryFile file(std::string(IGNITE_REALDATA_DIR) + "/trenchbroom/Pak/dkpak_truncated.pak");
     try {
         ReadPakDirectory(file, "");

@@ -2,6 +2,7 @@
 #include "core/gamedata/PatchCatalogue.h"
 
 #include "support/GameTree.h"
+#include "support/RealData.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -103,6 +104,7 @@ TEST(PatchCatalogue, LeftoverTempFilesAreRemovedOnlyWhenAsked) {
 }
 
 TEST(PatchCatalogue, RealGameDirectories) {
+    IGNITE_NEED_REALDATA();
     const std::string realData = IGNITE_REALDATA_DIR;
     // lq1 holds progs.dat and configs; lq1_2019 only maps/*.bsp.
     EXPECT_THAT(RefreshPatchList(realData + "/librequake", false), ElementsAre("lq1", "lq1_2019"));
