@@ -24,8 +24,11 @@ run: build
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j$(JOBS)
 
-# sudo make install: ignite, ignite-cli, menu entry, icon, metainfo and manual pages under PREFIX.
-install: build
+# make && sudo make install: ignite, ignite-cli, menu entry, icon, metainfo and manual pages
+# under PREFIX. It installs the build as it is, so that root does not take over the build tree;
+# only a missing build is made here.
+install:
+	@[ -x $(BUILD_DIR)/ignite ] || $(MAKE) build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 uninstall:

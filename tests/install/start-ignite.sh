@@ -49,15 +49,18 @@ pids+=("$ignite_pid")
 
 main=""
 for _ in $(seq 300); do
-  main=$(DISPLAY=$display xdotool search --onlyvisible --pid "$ignite_pid" --name '^Ignite( \[.*\])?$' 2>/dev/null | head -n1 || true)
+  main=$(DISPLAY=$display xdotool search --all --onlyvisible --pid "$ignite_pid" --name '^Ignite( \[.*\])?$' 2>/dev/null | head -n1 || true)
   [[ -n "$main" ]] && break
   kill -0 "$ignite_pid" 2>/dev/null || { cat "$work/ignite.log" >&2; fail "ignite exited before showing its window"; }
   sleep 0.1
 done
 [[ -n "$main" ]] || { cat "$work/ignite.log" >&2; fail "no Ignite window appeared"; }
 
-DISPLAY=$display xdotool windowactivate --sync "$main" key --clearmodifiers alt+F4
-for _ in $(seq 200); do kill -0 "$ignite_pid" 2>/dev/null || break; sleep 0.1; done
+# A window that has only just been mapped may not take the key yet: try a few times.
+for _ in 1 2 3 4 5; do
+  DISPLAY=$display xdotool windowactivate --sync "$main" key --clearmodifiers alt+F4 2>/dev/null || true
+  for _ in $(seq 40); do kill -0 "$ignite_pid" 2>/dev/null || break 2; sleep 0.1; done
+done
 if kill -0 "$ignite_pid" 2>/dev/null; then
   cat "$work/ignite.log" >&2
   fail "ignite did not close on Alt+F4"
