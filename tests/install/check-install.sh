@@ -74,7 +74,7 @@ set -e
 commands=$(sed -n 's/^ *ignite-cli \([a-z]*\).*/\1/p' <<<"$usage")
 [[ -n "$commands" ]] || fail "no commands in the usage text: $usage"
 for c in $commands; do
-  zcat "$prefix/share/man/man1/ignite-cli.1.gz" | grep -Eq "^\.BI? \"?$c( |\"|$)" \
+  zcat "$prefix/share/man/man1/ignite-cli.1.gz" | grep -E "^\.BI? \"?$c( |\"|$)" >/dev/null \
     || fail "man page ignite-cli does not describe the command $c"
 done
 

@@ -40,16 +40,17 @@ deb=${debs[0]}
 # The dependencies are Debian's Qt 6 runtime packages, found by dpkg-shlibdeps.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
+names=$(sed 's/([^)]*)//g; s/[|,]/\n/g' <<<"$depends" | tr -d ' ')
 for p in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
-  grep -Eq "(^|, )$p( |,|$)" <<<"$depends" || fail "Depends lacks $p"
+  grep -qxF "$p" <<<"$names" || fail "Depends lacks $p"
 done
 [[ "$(dpkg-deb -f "$deb" Section)" == games ]] || fail "section is not games"
-dpkg-deb -c "$deb" | grep -q ' ./usr/share/doc/ignite/copyright$' || fail "no copyright file in the package"
+dpkg-deb -c "$deb" | grep ' ./usr/share/doc/ignite/copyright$' >/dev/null || fail "no copyright file in the package"
 
 dpkg -i "$deb" >"$tmp/dpkg.log" 2>&1 || { cat "$tmp/dpkg.log" >&2; installed=1; fail "dpkg -i"; }
 installed=1
 mapfile -t files < <(dpkg -L ignite | while read -r f; do [[ -f "$f" ]] && echo "$f"; done)
-printf '%s\n' "${files[@]}" | grep -qx /usr/bin/ignite || fail "the package has no /usr/bin/ignite"
+printf '%s\n' "${files[@]}" | grep -x /usr/bin/ignite >/dev/null || fail "the package has no /usr/bin/ignite"
 
 mkdir -p "$tmp/quake/id1" "$tmp/quake/ctf"
 : >"$tmp/quake/ctf/pak0.pak"

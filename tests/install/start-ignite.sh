@@ -39,7 +39,7 @@ session=(env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$home" DISPLAY="$display
 pids+=($!)
 # The window manager owns the screen once it has set its supporting-WM property.
 for _ in $(seq 200); do
-  DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null && break
   sleep 0.05
 done
 
