@@ -30,10 +30,13 @@ test: build
 install:
 	@[ -x $(BUILD_DIR)/ignite ] || $(MAKE) build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+	@cp $(BUILD_DIR)/install_manifest.txt $(BUILD_DIR)/installed-files.txt
 
+# The install test rewrites install_manifest.txt; uninstall uses the copy that install kept.
 uninstall:
-	@test -f $(BUILD_DIR)/install_manifest.txt || { echo "nothing installed from $(BUILD_DIR)"; exit 1; }
-	xargs -d '\n' rm -f < $(BUILD_DIR)/install_manifest.txt
+	@test -f $(BUILD_DIR)/installed-files.txt || { echo "nothing installed from $(BUILD_DIR)"; exit 1; }
+	xargs -d '\n' rm -f < $(BUILD_DIR)/installed-files.txt
+	@rm -f $(BUILD_DIR)/installed-files.txt
 
 # A Debian package for /usr: build/ignite_<version>_<arch>.deb.
 package: build
