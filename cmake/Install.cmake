@@ -33,7 +33,9 @@ foreach(page ${IGNITE_MAN_PAGES})
   endif()
 endforeach()
 
-install(FILES LICENSE data/copyright DESTINATION ${IGNITE_DOCDIR})
+# The licence notice in Debian's copyright format; the full GPL 3 text is the system's
+# /usr/share/common-licenses/GPL-3 (the same text as LICENSE), so it is not installed twice.
+install(FILES data/copyright DESTINATION ${IGNITE_DOCDIR})
 
 if(TARGET ignite)
   target_sources(ignite PRIVATE data/AppIcon.qrc)

@@ -24,7 +24,7 @@ expected=(
   "share/metainfo/$id.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$id.svg"
   share/man/man1/ignite.1.gz share/man/man1/ignite-cli.1.gz
-  share/doc/ignite/LICENSE share/doc/ignite/copyright
+  share/doc/ignite/copyright
 )
 for s in "${sizes[@]}"; do expected+=("share/icons/hicolor/${s}x${s}/apps/$id.png"); done
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$prefix" && find . -type f -printf '%P\n' | sort) \
@@ -46,9 +46,9 @@ for shot in $(sed -n 's|.*<image[^>]*>.*/\([^/<]*\)</image>.*|\1|p' "$metainfo")
   [[ -f "$source_dir/docs/$shot" ]] || fail "metainfo screenshot $shot is not in docs/"
 done
 
-# The licence is the standard GPL 3 text.
+# The licence is the standard GPL 3 text, which the installed copyright file points to.
 if [[ -f /usr/share/common-licenses/GPL-3 ]]; then
-  cmp -s /usr/share/common-licenses/GPL-3 "$prefix/share/doc/ignite/LICENSE" || fail "LICENSE is not the GPL-3 text"
+  cmp -s /usr/share/common-licenses/GPL-3 "$source_dir/LICENSE" || fail "LICENSE is not the GPL-3 text"
 fi
 grep -q '^License: GPL-3.0-or-later' "$prefix/share/doc/ignite/copyright" || fail "copyright licence"
 
