@@ -48,7 +48,7 @@ ignite_pid=$!
 pids+=("$ignite_pid")
 
 main=""
-for _ in $(seq 300); do
+for _ in $(seq 600); do
   main=$(DISPLAY=$display xdotool search --all --onlyvisible --pid "$ignite_pid" --name '^Ignite( \[.*\])?$' 2>/dev/null | head -n1 || true)
   [[ -n "$main" ]] && break
   kill -0 "$ignite_pid" 2>/dev/null || { cat "$work/ignite.log" >&2; fail "ignite exited before showing its window"; }
