@@ -5,8 +5,9 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 300
 # Extra CMake settings, e.g. CMAKE_ARGS="-DIGNITE_WERROR=ON" (CI passes its own).
 CMAKE_ARGS ?=
+PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test bench fuzz sanitize clean
+.PHONY: all deps configure build run test bench fuzz sanitize clean install uninstall package
 
 all: build
 
@@ -24,6 +25,24 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j$(JOBS)
+
+# make && sudo make install: ignite, ignite-cli, menu entry, icon, metainfo and manual pages
+# under PREFIX. It installs the build as it is, so that root does not take over the build tree;
+# only a missing build is made here.
+install:
+	@[ -x $(BUILD_DIR)/ignite ] || $(MAKE) build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+	@cp $(BUILD_DIR)/install_manifest.txt $(BUILD_DIR)/installed-files.txt
+
+# The install test rewrites install_manifest.txt; uninstall uses the copy that install kept.
+uninstall:
+	@test -f $(BUILD_DIR)/installed-files.txt || { echo "nothing installed from $(BUILD_DIR)"; exit 1; }
+	xargs -d '\n' rm -f < $(BUILD_DIR)/installed-files.txt
+	@rm -f $(BUILD_DIR)/installed-files.txt
+
+# A Debian package for /usr: build/ignite_<version>_<arch>.deb.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b || exit 1; done

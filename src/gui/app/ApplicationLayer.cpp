@@ -5,12 +5,18 @@
 #include "gui/app/PlainMessage.h"
 #include "gui/app/fMain.h"
 
+#include "core/app/SettingsPlace.h"
+
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <memory>
+
+// IGNITE_APP_ID, the name of the desktop entry and the icon, comes from CMake (cmake/Install.cmake).
 
 namespace ui {
 namespace {
@@ -31,7 +37,14 @@ StartPaths DefaultStartPaths() {
     StartPaths p;
     p.appPath = QDir::cleanPath(QCoreApplication::applicationDirPath());
     const QString beside = p.appPath + QStringLiteral("/Ignite.ini");
-    if (QFileInfo::exists(beside) || directoryWritable(p.appPath)) {
+    const QFileInfo besideInfo(beside);
+    core::ProgramDirFacts facts;
+    facts.settingsFileExists = besideInfo.exists();
+    facts.settingsFileWritable = besideInfo.isFile() && besideInfo.isWritable();
+    facts.directoryWritable = directoryWritable(p.appPath);
+    facts.installed = core::isInstalledProgramDir(QFile::encodeName(p.appPath).toStdString(),
+                                                  IGNITE_APP_ID ".desktop");
+    if (core::ChooseSettingsPlace(facts) == core::SettingsPlace::BesideProgram) {
         p.iniFile = beside;
     } else {
         QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
@@ -70,8 +83,14 @@ fMain* StartIgnite(const StartPaths& paths) {
 int Main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ignite"));
-    QApplication::setOrganizationName(QStringLiteral("Ignite"));
+    // No organisation name: Qt would nest it into the per-user paths (~/.config/Ignite/Ignite/).
     QApplication::setApplicationVersion(QStringLiteral("0.93"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(IGNITE_APP_ID));
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/ignite-%1.png").arg(size), QSize(size, size));
+    }
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(IGNITE_APP_ID), icon));
     fMain* w = StartIgnite(DefaultStartPaths());
     if (w == nullptr) return 0;
     w->ShowAfterLoad();

@@ -13,7 +13,10 @@ struct StartPaths {
     QString lockFile;  // the single-instance lock
 };
 
-/** The settings file: beside the program when that directory is writable or holds it, else per user. */
+/**
+ * The settings file: beside the program when that directory holds it or is writable, unless
+ * the program is installed (then per user, unless a writable one is already beside it).
+ */
 StartPaths DefaultStartPaths();
 
 /**
