@@ -58,10 +58,10 @@ TEST(CliPreview, WorkedExampleThroughASettingsFile) {
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out,
               "Command Line:\n"
-              "glquake.exe -game ctf -window -nosound -winmem 16 -winlock -listen 8 +exec ~ignite.tmp\n"
+              "glquake.exe -game CTF -window -nosound -winmem 16 -winlock -listen 8 +exec ~ignite.tmp\n"
               "\n"
               "Config File:\n"
-              "exec autoexec.cfg\n"
+              "exec Autoexec.cfg\n"
               "deathmatch 1\n"
               "_windowed_mouse 1\n"
               "map e1m1\n");
@@ -80,9 +80,9 @@ TEST(CliPreview, SelectsTheQuakeSetAndItsPatch) {
         std::vector<std::string> args;
         std::string commandLine;
     } cases[] = {
-        {{"preview", ini}, "second -game \"my patch\""},
-        {{"preview", ini, "FIRST"}, "first -game ctf"},
-        {{"preview", ini, "nobody"}, "second -game \"my patch\""},
+        {{"preview", ini}, "second -game \"My Patch\""},
+        {{"preview", ini, "FIRST"}, "first -game CTF"},
+        {{"preview", ini, "nobody"}, "second -game \"My Patch\""},
         // "notes" is a directory but not a patch, so nothing is selected.
         {{"preview", ini, "third"}, "third"},
     };
