@@ -143,7 +143,10 @@ StringList SplitCommand(std::string_view command) {
     for (std::size_t i = 0; i < command.size();) {
         char32_t cp = 0;
         std::size_t n = decodeUtf8(command, i, cp);
-        if (n == 0) n = 1, cp = 0xFFFD;
+        if (n == 0) {
+            n = 1;
+            cp = 0xFFFD;
+        }
         if (command[i] == '"') {
             if (++quoteCount == 3) {
                 quoteCount = 0;

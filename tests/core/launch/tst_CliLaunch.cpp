@@ -155,6 +155,6 @@ TEST_P(CliLaunchEngine, EngineRunsTheQuakeSet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CliLaunchEngine, ::testing::Values("quakespasm", "darkplaces-server"),
-                         [](const auto& info) {
-                             return std::string(info.param) == "quakespasm" ? "quakespasm" : "darkplaces";
+                         [](const ::testing::TestParamInfo<const char*>& engine) {
+                             return std::string(engine.param) == "quakespasm" ? "quakespasm" : "darkplaces";
                          });

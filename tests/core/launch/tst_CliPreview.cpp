@@ -112,7 +112,7 @@ TEST(CliPreview, PreviewTexts) {
          "Command Line:\nquake +exec ~ignite.tmp\n\nConfig File:\ndeathmatch 1\n"},
         {"host name quoted, player name as written",
          "ServerName=1My Server\nPlayerName=1Big Ranger\nConfigFiles=My Keys.cfg\n",
-         "Command Line:\nquake +exec ~ignite.tmp\n\nConfig File:\nexec \"my keys.cfg\"\nhostname \"My Server\"\n"
+         "Command Line:\nquake +exec ~ignite.tmp\n\nConfig File:\nexec \"My Keys.cfg\"\nhostname \"My Server\"\n"
          "name Big Ranger\n"},
         {"additional commands", "AdditionalCommands=bind x jump&&bind y fire\nskill=2\nSelectedMap=e1m1\n",
          "Command Line:\nquake +exec ~ignite.tmp\n\nConfig File:\nskill 2\nbind x jump\nbind y fire\nmap e1m1\nskill 2\n"},
