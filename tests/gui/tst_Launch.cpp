@@ -185,9 +185,13 @@ private slots:
     void minimisedAlsoWhenTheStartFails() {
         guitest::MessageAnswers answers;
         fMain& w = startRunSet(1, "SelectedMap=e1m1\n");
-        w.QuakeSetTable[0].QuakeApp = "No Such Game";
-        w.BuildCommandLine();
+        // The player types a wrong location; leaving the box for the button applies it.
+        auto* location = child<QComboBox>(QStringLiteral("cboQuakeLoc"));
+        location->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), game() + QStringLiteral("/No Such Game"));
         clickRun();
+        QCOMPARE(w.QuakeSetTable[0].QuakeApp, std::string("No Such Game"));
         QVERIFY(w.isMinimized());
         QCOMPARE(answers.shown().size(), 1);
         QCOMPARE(answers.shown().at(0).text, WrongExecutable);
@@ -265,7 +269,7 @@ private slots:
         QCOMPARE(answers.shown().at(0).style, 4);
         QCOMPARE(answers.shown().at(0).script, QStringLiteral("08 gfahihaf"));
         auto* location = child<QComboBox>(QStringLiteral("cboQuakeLoc"));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(location->lineEdit()));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(location));
         QVERIFY(!location->currentText().isEmpty());
         QCOMPARE(location->lineEdit()->selectedText(), location->currentText());
         QCOMPARE(location->lineEdit()->selectionStart(), 0);

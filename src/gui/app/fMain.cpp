@@ -493,5 +493,7 @@ void fMain::Form_Unload() {
         ui::HeadWindow::Unload();
     });
     // Leftover temporary config files: errors are ignored on the way out.
-    for (int i = 0; i <= app.TempFileLast && i < app.TempFiles.size(); ++i) QFile::remove(app.TempFiles.at(i));
+    for (int i = 0; i <= app.TempFileLast && i < app.TempFiles.size(); ++i) {
+        if (!app.TempFiles.at(i).isEmpty()) QFile::remove(app.TempFiles.at(i));
+    }
 }

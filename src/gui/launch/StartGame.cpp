@@ -33,8 +33,8 @@ const QList<core::launch::LaunchPlan>& StartGameSeam::started() { return record(
 void StartGameSeam::clearStarted() { record().clear(); }
 
 bool StartGameSeam::start(const core::launch::LaunchPlan& plan) {
-    record().append(plan);
     if (!starter()) return false;
+    record().append(plan);
     starter()(plan);
     return true;
 }

@@ -17,8 +17,9 @@ namespace ui {
 void StartGame(const core::launch::LaunchPlan& plan);
 
 /**
- * The one way the program starts a game. Every plan handed to StartGame is recorded; a test
- * installs a starter that stands in for the real start (it may throw what StartGame throws).
+ * The one way the program starts a game. A test installs a starter that stands in for the
+ * real start (it may throw what StartGame throws); while one is installed, every plan handed
+ * to StartGame is recorded.
  */
 class StartGameSeam {
 public:
