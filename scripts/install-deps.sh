@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core
   desktop-file-utils appstream groff-base dpkg-dev
   xvfb openbox xdotool x11-utils
+  quakespasm darkplaces-server util-linux coreutils
 )
 if [[ "${1:-}" == "--fuzz" ]]; then
   packages+=(clang libclang-rt-14-dev)

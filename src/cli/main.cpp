@@ -23,6 +23,7 @@ constexpr Command Commands[] = {
     {"maps", "maps GAMEDIR [PATCH]", cli::cmdMaps},
     {"preview", "preview INIFILE [NAME]", cli::cmdPreview},
     {"resave", "resave INIFILE OUTFILE", cli::cmdResave},
+    {"launch", "launch INIFILE [NAME]", cli::cmdLaunch},
 };
 
 int usage() {

@@ -129,8 +129,8 @@ private slots:
         QTest::keyClicks(edit(QStringLiteral("txtMap")), QStringLiteral("e1m1"));
 
         QCOMPARE(w.QuakeCommandLine,
-                 QStringLiteral("glquake.exe -game ctf -window -nosound -winmem 16 -winlock -listen 8 +exec ~ignite.tmp"));
-        QCOMPARE(w.TempConfigText, QStringLiteral("exec autoexec.cfg\r\ndeathmatch 1\r\n_windowed_mouse 1\r\nmap e1m1"));
+                 QStringLiteral("glquake.exe -game CTF -window -nosound -winmem 16 -winlock -listen 8 +exec ~ignite.tmp"));
+        QCOMPARE(w.TempConfigText, QStringLiteral("exec Autoexec.cfg\r\ndeathmatch 1\r\n_windowed_mouse 1\r\nmap e1m1"));
         QCOMPARE(child<QPlainTextEdit>(QStringLiteral("lblCommandLine"))->toPlainText(),
                  QStringLiteral("Command Line:\n") + w.QuakeCommandLine + QStringLiteral("\n\nConfig File:\n") +
                      QString(w.TempConfigText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));

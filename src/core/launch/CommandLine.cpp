@@ -44,7 +44,7 @@ std::string startCommand(const OptionSnapshot& s) {
 std::string configText(const OptionSnapshot& s) {
     using settings::PlusOpKeys;
     ConfigText cfg;
-    for (const std::string& file : s.lstCfgFiles) cfg.line("exec ", ConsoleValue(LowerCaseAscii(file)));
+    for (const std::string& file : s.lstCfgFiles) cfg.line("exec ", ConsoleValue(file));
     for (std::size_t i = 0; i < PlusOpKeys.size(); ++i) {
         if (isChecked(s.chkPlusOp[i])) cfg.line(std::string(PlusOpKeys[i]) + " ", s.txtPlusOp[i]);
     }
@@ -84,7 +84,8 @@ std::string commandLine(const OptionSnapshot& s, bool withConfig) {
     else if (s.cboMissionPack == 2) cl += " -rogue";
 
     if (s.lstPatchesIndex > 0 && static_cast<std::size_t>(s.lstPatchesIndex) < s.lstPatches.size()) {
-        cl += " -game " + CommandLineArgument(LowerCaseAscii(s.lstPatches[static_cast<std::size_t>(s.lstPatchesIndex)]));
+        // Engines on this platform look names up exactly: the name keeps the case found on disk.
+        cl += " -game " + CommandLineArgument(s.lstPatches[static_cast<std::size_t>(s.lstPatchesIndex)]);
     }
     if (isChecked(s.chkGLWindowed)) cl += " -window";
     if (isChecked(s.chkGLVideo)) {

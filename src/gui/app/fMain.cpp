@@ -89,6 +89,7 @@ fMain::fMain(QWidget* parent) : QWidget(parent) {
     ui::HeadWindow::setMenuItem(muHelpOn);
     setHints();
     buildGameDataControls();
+    buildLaunchControls();
 }
 
 bool fMain::eventFilter(QObject* watched, QEvent* event) {
@@ -492,5 +493,7 @@ void fMain::Form_Unload() {
         ui::HeadWindow::Unload();
     });
     // Leftover temporary config files: errors are ignored on the way out.
-    for (int i = 0; i <= app.TempFileLast && i < app.TempFiles.size(); ++i) QFile::remove(app.TempFiles.at(i));
+    for (int i = 0; i <= app.TempFileLast && i < app.TempFiles.size(); ++i) {
+        if (!app.TempFiles.at(i).isEmpty()) QFile::remove(app.TempFiles.at(i));
+    }
 }

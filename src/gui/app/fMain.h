@@ -141,7 +141,13 @@ public:
     void btnRename_Click();
     void btnRemoveQuakeSet_Click();
 
+    // --- launching the game (fMain_Launch.cpp) ---
+    /** Saves, writes the temporary config file, starts the game and applies RunAction. */
+    void btnRunQuake_Click();
+    void lstQuakeSets_DblClick();
+
 private:
+    void buildLaunchControls();
     void buildOptionPanels();
     void connectQuakeSetControls();
     class OptionPanels* m_panels = nullptr;

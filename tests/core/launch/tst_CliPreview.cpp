@@ -58,10 +58,10 @@ TEST(CliPreview, WorkedExampleThroughASettingsFile) {
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out,
               "Command Line:\n"
-              "glquake.exe -game ctf -window -nosound -winmem 16 -winlock -listen 8 +exec ~ignite.tmp\n"
+              "glquake.exe -game CTF -window -nosound -winmem 16 -winlock -listen 8 +exec ~ignite.tmp\n"
               "\n"
               "Config File:\n"
-              "exec autoexec.cfg\n"
+              "exec Autoexec.cfg\n"
               "deathmatch 1\n"
               "_windowed_mouse 1\n"
               "map e1m1\n");
@@ -80,9 +80,9 @@ TEST(CliPreview, SelectsTheQuakeSetAndItsPatch) {
         std::vector<std::string> args;
         std::string commandLine;
     } cases[] = {
-        {{"preview", ini}, "second -game \"my patch\""},
-        {{"preview", ini, "FIRST"}, "first -game ctf"},
-        {{"preview", ini, "nobody"}, "second -game \"my patch\""},
+        {{"preview", ini}, "second -game \"My Patch\""},
+        {{"preview", ini, "FIRST"}, "first -game CTF"},
+        {{"preview", ini, "nobody"}, "second -game \"My Patch\""},
         // "notes" is a directory but not a patch, so nothing is selected.
         {{"preview", ini, "third"}, "third"},
     };
@@ -112,7 +112,7 @@ TEST(CliPreview, PreviewTexts) {
          "Command Line:\nquake +exec ~ignite.tmp\n\nConfig File:\ndeathmatch 1\n"},
         {"host name quoted, player name as written",
          "ServerName=1My Server\nPlayerName=1Big Ranger\nConfigFiles=My Keys.cfg\n",
-         "Command Line:\nquake +exec ~ignite.tmp\n\nConfig File:\nexec \"my keys.cfg\"\nhostname \"My Server\"\n"
+         "Command Line:\nquake +exec ~ignite.tmp\n\nConfig File:\nexec \"My Keys.cfg\"\nhostname \"My Server\"\n"
          "name Big Ranger\n"},
         {"additional commands", "AdditionalCommands=bind x jump&&bind y fire\nskill=2\nSelectedMap=e1m1\n",
          "Command Line:\nquake +exec ~ignite.tmp\n\nConfig File:\nskill 2\nbind x jump\nbind y fire\nmap e1m1\nskill 2\n"},

@@ -1,4 +1,5 @@
 #include "core/launch/CommandLine.h"
+#include "core/launch/LaunchPlan.h"
 
 #include <gtest/gtest.h>
 
@@ -18,35 +19,8 @@ OptionSnapshot plain() {
     return s;
 }
 
-// The main window's splitting of a command line into arguments (QProcess::splitCommand):
-// blanks separate, double quotes group, three double quotes in a row give one.
-std::vector<std::string> splitLikeLauncher(const std::string& command) {
-    std::vector<std::string> args;
-    std::string tmp;
-    int quoteCount = 0;
-    bool inQuote = false;
-    for (char c : command) {
-        if (c == '"') {
-            if (++quoteCount == 3) {
-                quoteCount = 0;
-                tmp += c;
-            }
-            continue;
-        }
-        if (quoteCount) {
-            if (quoteCount == 1) inQuote = !inQuote;
-            quoteCount = 0;
-        }
-        if (!inQuote && (c == ' ' || (c >= '\t' && c <= '\r'))) {
-            if (!tmp.empty()) args.push_back(tmp);
-            tmp.clear();
-        } else {
-            tmp += c;
-        }
-    }
-    if (!tmp.empty()) args.push_back(tmp);
-    return args;
-}
+// The launcher's splitting of a command line into arguments (QProcess::splitCommand rules).
+std::vector<std::string> splitLikeLauncher(const std::string& command) { return SplitCommand(command); }
 
 struct Case {
     const char* name;
@@ -87,8 +61,8 @@ TEST(CommandLine, WorkedExample) {
     s.txtMap = "e1m1";
 
     BuiltCommandLine b = BuildCommandLine(s);
-    EXPECT_EQ(b.QuakeCommandLine, "glquake.exe -game ctf -window -nosound -winmem 16 -winlock -listen 8 +exec ~ignite.tmp");
-    EXPECT_EQ(b.TempConfigText, "exec autoexec.cfg\r\ndeathmatch 1\r\n_windowed_mouse 1\r\nmap e1m1");
+    EXPECT_EQ(b.QuakeCommandLine, "glquake.exe -game CTF -window -nosound -winmem 16 -winlock -listen 8 +exec ~ignite.tmp");
+    EXPECT_EQ(b.TempConfigText, "exec Autoexec.cfg\r\ndeathmatch 1\r\n_windowed_mouse 1\r\nmap e1m1");
     EXPECT_EQ(b.Preview, "Command Line:\r\n" + b.QuakeCommandLine + "\r\n\r\nConfig File:\r\n" + b.TempConfigText);
 }
 
@@ -146,9 +120,9 @@ TEST(CommandLine, ConfigText) {
          "quake", ""},
         {"stop demos is an ordinary map text", [](OptionSnapshot& s) { s.txtMap = "*nodemos"; },
          "quake +exec ~ignite.tmp", "map *nodemos"},
-        {"config file names are lower-cased, in list order",
+        {"config file names keep their letter case, in list order",
          [](OptionSnapshot& s) { s.lstCfgFiles = {"AUTOEXEC.CFG", "Zz.rc", ""}; },
-         "quake +exec ~ignite.tmp", "exec autoexec.cfg\r\nexec zz.rc\r\nexec \r\n"},
+         "quake +exec ~ignite.tmp", "exec AUTOEXEC.CFG\r\nexec Zz.rc\r\nexec \r\n"},
         {"additional commands go in as one block",
          [](OptionSnapshot& s) { s.txtAddCfg = "bind x jump\r\nbind y fire"; s.txtMap = "e1m1"; },
          "quake +exec ~ignite.tmp", "bind x jump\r\nbind y fire\r\nmap e1m1"},
@@ -214,7 +188,7 @@ TEST(CommandLine, SwitchesComeInTheirFixedOrder) {
     s.txtMaxPlayers = "16";
     s.txtAdditionalArgs = "-zone 512";
     EXPECT_EQ(BuildCommandLine(s).QuakeCommandLine,
-              "glquake.exe -rogue -game mypatch -window -width 800 -height 600 -bpp 32 -stdvid -nosound -nojoy "
+              "glquake.exe -rogue -game MyPatch -window -width 800 -height 600 -bpp 32 -stdvid -nosound -nojoy "
               "-nocdaudio -noudp -noipx -noserial -winmem 16 -winlockunlock -dedicated 16 -zone 512 "
               "+exec ~ignite.tmp");
 }
@@ -259,7 +233,7 @@ TEST(CommandLine, Switches) {
          [](OptionSnapshot& s) { s.muServerOps = 1; s.txtMaxPlayers = "16"; }, "quake -listen", ""},
         {"hipnotic", [](OptionSnapshot& s) { s.cboMissionPack = 1; }, "quake -hipnotic", ""},
         {"no mission pack entry selected", [](OptionSnapshot& s) { s.cboMissionPack = -1; }, "quake", ""},
-        {"patch names are lower-cased", [](OptionSnapshot& s) { s.lstPatchesIndex = 2; }, "quake -game mypatch", ""},
+        {"patch names keep their letter case", [](OptionSnapshot& s) { s.lstPatchesIndex = 2; }, "quake -game MyPatch", ""},
         {"no patch selected", [](OptionSnapshot& s) { s.lstPatchesIndex = -1; }, "quake", ""},
         {"a selection past the list is no patch", [](OptionSnapshot& s) { s.lstPatchesIndex = 9; }, "quake", ""},
         {"video switches need the video box",
@@ -291,7 +265,7 @@ TEST(CommandLine, HostNamesAndConfigNamesWithBlanksAreQuoted) {
          "quake +exec ~ignite.tmp", "name Big Ranger\r\n"},
         {"config file name with a space",
          [](OptionSnapshot& s) { s.lstCfgFiles = {"My Keys.CFG", "plain.cfg"}; },
-         "quake +exec ~ignite.tmp", "exec \"my keys.cfg\"\r\nexec plain.cfg\r\n"},
+         "quake +exec ~ignite.tmp", "exec \"My Keys.CFG\"\r\nexec plain.cfg\r\n"},
     });
 }
 
@@ -300,9 +274,9 @@ TEST(CommandLine, PatchNamesSurviveTheLaunchersSplitting) {
     s.lstPatchesIndex = 3; // "My Patch"
     s.txtAdditionalArgs = "-zone 512";
     BuiltCommandLine b = BuildCommandLine(s);
-    EXPECT_EQ(b.QuakeCommandLine, "quake -game \"my patch\" -zone 512");
+    EXPECT_EQ(b.QuakeCommandLine, "quake -game \"My Patch\" -zone 512");
     EXPECT_EQ(splitLikeLauncher(b.QuakeCommandLine),
-              (std::vector<std::string>{"quake", "-game", "my patch", "-zone", "512"}));
+              (std::vector<std::string>{"quake", "-game", "My Patch", "-zone", "512"}));
 
     for (std::string name : {"ctf", "my patch", "a\"b", "\"", "\"\"x", "x\"", "tab\there", "new\nline", "-dedicated 4",
                              "caf\xC3\xA9"}) {

@@ -72,8 +72,9 @@ TEST(SnapshotFromQuakeSet, WorkedExampleFromTheRecord) {
     OptionSnapshot s = SnapshotFromQuakeSet(workedExample(), Patches, "");
     EXPECT_EQ(s.lstPatchesIndex, 1);
     BuiltCommandLine b = BuildCommandLine(s);
+    // "CTF" selects the listed "ctf" ignoring case; the switch names the directory as listed.
     EXPECT_EQ(b.QuakeCommandLine, "glquake.exe -game ctf -window -nosound -winmem 16 -winlock -listen 8 +exec ~ignite.tmp");
-    EXPECT_EQ(b.TempConfigText, "exec autoexec.cfg\r\ndeathmatch 1\r\n_windowed_mouse 1\r\nmap e1m1");
+    EXPECT_EQ(b.TempConfigText, "exec Autoexec.cfg\r\ndeathmatch 1\r\n_windowed_mouse 1\r\nmap e1m1");
 }
 
 TEST(SnapshotFromQuakeSet, FieldsIntoControls) {

@@ -1,0 +1,123 @@
+#include "cli/CliCommon.h"
+
+#include "core/app/RunTimeError.h"
+#include "core/app/Utilities.h"
+#include "core/gamedata/PatchCatalogue.h"
+#include "core/launch/CommandLine.h"
+#include "core/launch/LaunchPlan.h"
+#include "core/launch/SnapshotFromQuakeSet.h"
+#include "core/settings/SettingsFile.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <spawn.h>
+#include <sys/stat.h>
+
+extern char** environ;
+
+namespace cli {
+namespace {
+
+constexpr std::size_t LocationHistorySize = 5;
+
+// Starts `exe` in `dir` in a session of its own and returns at once: the game outlives this
+// program. No shell is involved.
+void startDetached(const std::string& exe, const core::StringList& arguments, const std::string& dir) {
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(exe.c_str()));
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawnattr_init(&attributes);
+    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    pid_t pid = 0;
+    const int err = posix_spawn(&pid, exe.c_str(), &actions, &attributes, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    if (err == 0) return;
+
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        throw core::RunTimeError(core::ErrorNumber::PathNotFound, dir + ": no such directory");
+    }
+    if (err == ENOENT || err == EACCES || err == ENOEXEC || err == ENOTDIR) {
+        throw core::RunTimeError(core::ErrorNumber::FileNotFound, exe + ": the file cannot be executed");
+    }
+    throw core::systemError(err, exe);
+}
+
+// The launcher's own messages for the three failures it tells apart.
+std::string launcherMessage(const core::RunTimeError& e) {
+    switch (e.number()) {
+    case core::ErrorNumber::FileNotFound: return "Sorry, Dude.  There's somethin' wrong with your executable name.";
+    case core::ErrorNumber::DeviceUnavailable: return "I'm sorry, that drive is unavailable right now.";
+    case core::ErrorNumber::PathNotFound: return "Sorry, Dude.  That's not a valid directory.";
+    default: return {};
+    }
+}
+
+} // namespace
+
+int cmdLaunch(const Args& args) {
+    if (args.empty() || args.size() > 2) throw UsageError{};
+    using namespace core::settings;
+    using namespace core::launch;
+    SettingsData data = LoadSettingsData(IniDocument::fromFile(args[0]), ScreenMetrics{},
+                                         [](const core::RunTimeError& e, const std::string& context) {
+                                             printReport(e.number(), e.description(), context);
+                                         });
+    if (data.table.empty()) throw Failure{args[0] + ": the settings file lists no QuakeSet"};
+
+    std::int16_t index = args.size() == 2 ? core::FindListItem(data.quakeSets, args[1]) : std::int16_t{-1};
+    if (index < 0) index = core::FindListItem(data.quakeSets, data.app.DefaultQuakeSet);
+    if (index < 0) index = 0;
+    QuakeSet& r = data.table[static_cast<std::size_t>(index)];
+
+    core::StringList patches{core::gamedata::NoPatchEntry};
+    for (std::string& name : core::gamedata::RefreshPatchList(r.QuakeDir, false)) patches.push_back(std::move(name));
+    const OptionSnapshot options = SnapshotFromQuakeSet(r, patches, "");
+    const BuiltCommandLine built = BuildCommandLine(options);
+
+    // The settings as the window saves them after selecting this QuakeSet: its record as the
+    // controls rewrote it, it is the default, and its location heads the history.
+    r = QuakeSetAfterSelection(r, options);
+    data.app.DefaultQuakeSet = r.Name;
+    const std::string location = r.QuakeDir + "/" + r.QuakeApp;
+    if (core::FindListItem(data.quakeLocations, location) < 0) {
+        if (data.quakeLocations.size() >= LocationHistorySize) data.quakeLocations.resize(LocationHistorySize - 1);
+        data.quakeLocations.insert(data.quakeLocations.begin(), location);
+    }
+    WriteFileAtomically(args[0], SettingsText(data));
+
+    LaunchInputs in;
+    in.QuakeSetName = r.Name;
+    in.QuakeDir = r.QuakeDir;
+    in.QuakeApp = r.QuakeApp;
+    in.PatchDirectory = PatchDirectoryName(r.SelectedPatch, patches);
+    in.QuakeCommandLine = built.QuakeCommandLine;
+    in.TempConfigText = built.TempConfigText;
+    try {
+        CheckGameDirectory(in.QuakeDir, ReadMountTable());
+        const LaunchPlan plan = MakeLaunchPlan(in);
+        // Left for the game to read; the next patch refresh removes it.
+        if (plan.writesTempConfig()) WriteTempConfig(plan);
+        const char* path = std::getenv("PATH");
+        startDetached(ResolveExecutable(plan.QuakeDir, plan.QuakeApp, path != nullptr ? path : ""), plan.arguments,
+                      plan.workingDirectory);
+    } catch (const core::RunTimeError& e) {
+        const std::string message = launcherMessage(e);
+        if (message.empty()) {
+            // Any other failure is the common error report, and the launch is abandoned.
+            printReport(e.number(), e.description(), "<Trying to run Quake>");
+            return 1;
+        }
+        throw Failure{message + " (" + e.description() + ")"};
+    }
+    return 0;
+}
+
+} // namespace cli

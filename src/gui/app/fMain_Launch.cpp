@@ -1,0 +1,101 @@
+// Starting the game for the current QuakeSet: the "Run Quake!" button and a double click
+// on a QuakeSet.
+#include "gui/app/fMain.h"
+
+#include "core/app/RunTimeError.h"
+#include "core/launch/LaunchPlan.h"
+#include "gui/app/App.h"
+#include "gui/app/Hints.h"
+#include "gui/app/ReportError.h"
+#include "gui/head/HeadMsg.h"
+#include "gui/launch/StartGame.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+core::StringList listTexts(const QListWidget* list) {
+    core::StringList items;
+    items.reserve(static_cast<std::size_t>(list->count()));
+    for (int i = 0; i < list->count(); ++i) items.push_back(list->item(i)->text().toStdString());
+    return items;
+}
+
+std::string bytes(const QString& path) {
+    const QByteArray b = QFile::encodeName(path);
+    return {b.constData(), static_cast<std::size_t>(b.size())};
+}
+
+QString fromBytes(const std::string& path) {
+    return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+}
+
+} // namespace
+
+void fMain::buildLaunchControls() {
+    connect(btnRunQuake, &QPushButton::clicked, this, &fMain::btnRunQuake_Click);
+    connect(lstQuakeSets, &QListWidget::itemDoubleClicked, this, &fMain::lstQuakeSets_DblClick);
+    ui::SetHint(btnRunQuake, QStringLiteral("08 cbadedab0You FINALLY ready?  Then click here and let's get busy!  "
+                                            "I'll see you inside..."));
+}
+
+void fMain::lstQuakeSets_DblClick() { btnRunQuake_Click(); }
+
+void fMain::btnRunQuake_Click() {
+    using namespace core::launch;
+    ui::App& app = ui::App::instance();
+    SaveSettings();
+    const core::settings::QuakeSet* r = currentRecord();
+    if (r == nullptr) return;
+
+    LaunchInputs in;
+    in.QuakeSetName = r->Name;
+    in.QuakeDir = r->QuakeDir;
+    in.QuakeApp = r->QuakeApp;
+    in.PatchDirectory = PatchDirectoryName(r->SelectedPatch, listTexts(lstPatches));
+    in.QuakeCommandLine = QuakeCommandLine.toStdString();
+    in.TempConfigText = TempConfigText.toStdString();
+    const std::int16_t runAction = app.settings.RunAction;
+
+    try {
+        // No drive letters here: the drive step becomes the test for a medium that is gone.
+        CheckGameDirectory(in.QuakeDir, ReadMountTable());
+        const LaunchPlan plan = MakeLaunchPlan(in);
+        if (plan.writesTempConfig()) {
+            WriteTempConfig(plan);
+            core::StringList files;
+            for (const QString& f : app.TempFiles) files.push_back(bytes(f));
+            RecordTempFile(files, app.TempFileLast, plan.tempConfigPath, runAction);
+            app.TempFiles.clear();
+            for (const std::string& f : files) app.TempFiles.append(fromBytes(f));
+        }
+        if (runAction == 1) showMinimized();
+        ui::StartGame(plan);
+        if (runAction == 2) close();
+    } catch (const core::RunTimeError& e) {
+        QString message;
+        switch (e.number()) {
+        case core::ErrorNumber::FileNotFound:
+            message = QStringLiteral("Sorry, Dude.  There's somethin' wrong with your executable name.");
+            break;
+        case core::ErrorNumber::DeviceUnavailable:
+            message = QStringLiteral("I'm sorry, that drive is unavailable right now.");
+            break;
+        case core::ErrorNumber::PathNotFound:
+            message = QStringLiteral("Sorry, Dude.  That's not a valid directory.");
+            break;
+        default:
+            ui::ReportError(e.number(), QString::fromLocal8Bit(e.what()), QStringLiteral("<Trying to run Quake>"));
+            return;
+        }
+        ui::HeadMsg(message, 4, QStringLiteral("08 gfahihaf"));
+        cboQuakeLoc->setFocus(Qt::OtherFocusReason);
+        cboQuakeLoc->lineEdit()->setSelection(0, static_cast<int>(cboQuakeLoc->currentText().size()));
+    } catch (const std::exception& e) {
+        ui::ReportError(0, QString::fromLocal8Bit(e.what()), QStringLiteral("<Trying to run Quake>"));
+    }
+}
