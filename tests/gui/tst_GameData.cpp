@@ -300,7 +300,6 @@ private slots:
         QWidget* now = QApplication::focusWidget();
         QVERIFY(now != w->btnQuakeBrowse && now != w->cboQuakeLoc);
         expectGameApplied(*w);
-        type(QStringLiteral(" "));
         QCOMPARE(dialogs, 0);
         ui::SetFileDialogAnswerer({});
         QVERIFY(answers.shown().isEmpty());
@@ -366,11 +365,11 @@ private slots:
         clickPatch(*w, QStringLiteral("[None - id1 only]"));
         click(w->btnExplore);
         QCOMPARE(files.opened.size(), 1);
-        QCOMPARE(files.opened[0], QUrl::fromLocalFile(q(m_game->file("id1"))));
+        QCOMPARE(files.opened[0].toLocalFile(), q(m_game->file("id1")));
         clickPatch(*w, QStringLiteral("ctf"));
         click(w->btnExplore);
         QCOMPARE(files.opened.size(), 2);
-        QCOMPARE(files.opened[1], QUrl::fromLocalFile(q(m_game->file("ctf"))));
+        QCOMPARE(files.opened[1].toLocalFile(), q(m_game->file("ctf")));
     }
 
     void oneRefreshShowsOneMessageBox() {

@@ -10,7 +10,7 @@ set -uo pipefail
 
 ignite=$1 layout=$2 make_game=$3 shots=$4
 
-for tool in Xvfb openbox xdotool xwininfo; do
+for tool in Xvfb openbox xdotool xwininfo xprop; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
         exit 77
@@ -60,7 +60,7 @@ read -r -t 10 number <&3 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=:$number
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
-wait_for 10 bash -c 'xwininfo -root -children 2>/dev/null | grep -q "child"' || fail "no window manager"
+wait_for 10 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' || fail "no window manager"
 
 shot() {
     command -v import >/dev/null 2>&1 && import -window root "$shots/smoke_$1.png" 2>/dev/null
@@ -113,7 +113,8 @@ keys Return
 xdotool type --delay 5 "x"
 expect_preview '^quakespasm( |$)' "a typed location and Enter" 2_typed_location
 
-# Pick the other history entry from the drop-down, then the game again.
+# Pick the other history entry from the drop-down, then the game again. The list takes a
+# release within a double-click interval of the press that opened it as part of that press.
 click location_arrow
 sleep 0.5
 click dropdown_1
@@ -133,6 +134,9 @@ read -r bx by <<<"${at[btnMaps]}"
 read -r mx my <<<"${at[menu_0]}"
 xdotool mousemove --window "$win" $((bx + mx)) $((by + my)) click 1
 wait_for 10 bash -c 'xdotool search --name "^Quake Maps \(2 Maps\)$" >/dev/null 2>&1' || fail "no map list"
+list=$(xdotool search --name "^Quake Maps \(2 Maps\)$" | head -1)
+xdotool windowactivate --sync "$list" >/dev/null 2>&1
+shot 6_map_list
 keys Down Return
 expect_preview 'map e1m2' "a map chosen from the Maps popup" 6_map
 

@@ -38,7 +38,7 @@ QString fromStd(const std::string& s) { return QString::fromStdString(s); }
 std::string toStd(const QString& s) { return s.toStdString(); }
 
 // Menu captions show "&" literally.
-QString menuText(const std::string& s) { return fromStd(s).replace(QLatin1Char('&'), QStringLiteral("&&")); }
+QString menuText(const std::string& s) { return ui::ShowFileName(s).replace(QLatin1Char('&'), QStringLiteral("&&")); }
 
 // Descriptions name files, whose names are bytes.
 void reportTo(const core::RunTimeError& e, const std::string& context) {

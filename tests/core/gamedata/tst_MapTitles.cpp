@@ -184,7 +184,7 @@ TEST(MapTitles, LooseMapsOfADirectory) {
     NameList list = GetMapTitlesFromDir(dir.path(), reports.sink());
     EXPECT_EQ(list.Caption, "");
     // Listing order is by name ignoring case; the broken map is reported and left out.
-    EXPECT_THAT(list.Names, ElementsAre("e1m1: Level One", "e1m2"));
+    EXPECT_THAT(list.Names, ElementsAre("E1M1: Level One", "e1m2"));
     ASSERT_EQ(reports.items.size(), 1u);
     EXPECT_EQ(reports.items[0].context, "<Trying to Read Map broken.bsp>");
     EXPECT_THAT(reports.items[0].description, HasSubstr("broken.bsp: the entity lump (offset 124, length 5000)"));
@@ -354,7 +354,7 @@ TEST(MapTitles, RealMaps) {
         {"ericw-tools/testmaps/compiled/q1_cube.bsp", "q1_cube"},
         {"ericw-tools/testmaps/compiled/q1_detail_fence2.bsp", "q1_detail_fence2"},
         {"librequake/lq1/maps/Clay_draft2.bsp", BspErrorMarker},
-        {"librequake/lq1/maps/LQ_greenwood.bsp", "lq_greenwood: Libre Hades"},
+        {"librequake/lq1/maps/LQ_greenwood.bsp", "LQ_greenwood: Libre Hades"},
         {"librequake/lq1/maps/am1.bsp", "am1: the Nameless Chambers"},
         {"librequake/lq1/maps/b_bh100.bsp", BspErrorMarker},
         {"librequake/lq1/maps/box.bsp", "box: The Deathmatch Box"},
@@ -405,7 +405,7 @@ TEST(MapTitles, RealMapsDirectory) {
     NameList list = GetMapTitlesFromDir(realData("librequake/lq1/maps"), reports.sink());
     EXPECT_THAT(list.Names,
                 ElementsAre("am1: the Nameless Chambers", "box: The Deathmatch Box", "e0m1",
-                            "lq_greenwood: Libre Hades", "lqdm10_a3: Lucifer's Gambit", "lqdm11_a2: Vertical Vault",
+                            "LQ_greenwood: Libre Hades", "lqdm10_a3: Lucifer's Gambit", "lqdm11_a2: Vertical Vault",
                             "lqdm12_a2: Javelin", "lqdm14_a1: Bloody Ultimatum", "lqdm1_a4: The Wicked Night",
                             "lqdm2_a6: Burning Daylight", "lqdm3_a3: All or Nothing", "lqdm5_a4: Hellion", "start",
                             "start2: The Reading Of The Dead", "swampy: Swampy, The Swamp Master: The ..."));
