@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
@@ -96,14 +97,25 @@ void fMain::buildGameDataControls() {
     // (its line edit takes them from there), so Enter is caught on both.
     cboQuakeLoc->installEventFilter(this);
     cboQuakeLoc->lineEdit()->installEventFilter(this);
+    // The combo box also reports an activation when its line edit loses the focus (to the
+    // opening drop-down, too) with a text from the list, and for arrow keys in the closed
+    // box: only a pick in the drop-down list counts.
+    cboQuakeLoc->view()->installEventFilter(this);
+    cboQuakeLoc->view()->viewport()->installEventFilter(this);
     connect(cboQuakeLoc, &QComboBox::activated, this, [this] {
-        // The combo box also reports an activation when its line edit loses the focus with
-        // a text from the list; the focus has then gone where the player put it.
-        if (!locationBoxHasFocus(QApplication::focusWidget())) return;
-        btnQuakeBrowse->setFocus(Qt::OtherFocusReason);
+        if (!m_locationPicked) return;
+        m_locationPicked = false;
+        // The closing drop-down gives the focus back to the box after this signal: the pick
+        // is applied here and the focus moved on once the list is gone.
+        ApplyQuakeLocation();
+        m_pickApplied = true;
+        QTimer::singleShot(0, this, [this] {
+            btnQuakeBrowse->setFocus(Qt::OtherFocusReason);
+            m_pickApplied = false;
+        });
     });
     m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (!locationBoxHasFocus(old) || locationBoxHasFocus(now) || now == nullptr) return;
+        if (!locationBoxHasFocus(old) || locationBoxHasFocus(now) || now == nullptr || m_pickApplied) return;
         // Another popup (a completer's list) opening does not leave the box either.
         if (now->window()->windowType() == Qt::Popup) return;
         ApplyQuakeLocation();
@@ -131,6 +143,17 @@ bool fMain::locationBoxHasFocus(const QWidget* w) const {
 }
 
 bool fMain::eventFilterGameData(QObject* watched, QEvent* event) {
+    // Seen before the drop-down list handles them: a release on an entry or Enter picks it.
+    if (watched == cboQuakeLoc->view()->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        m_locationPicked = true;
+        return false;
+    }
+    if (watched == cboQuakeLoc->view() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) m_locationPicked = true;
+        return false;
+    }
+    if (watched == cboQuakeLoc && event->type() == QEvent::FocusIn) m_locationPicked = false;
     if ((watched == cboQuakeLoc || watched == cboQuakeLoc->lineEdit()) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -162,6 +185,7 @@ void fMain::ApplyQuakeLocation() {
     if (r == nullptr) return;
     ui::BusyCursor busy;
     ui::ReportBatch reports;
+    ++m_locationApplies;
     const std::string location = core::gamedata::NormalizedQuakeLocation(locationBytes(cboQuakeLoc->currentText()));
 
     bool known = false;
