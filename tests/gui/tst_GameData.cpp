@@ -275,8 +275,6 @@ private slots:
         QCOMPARE(w->QuakeSetTable[0].QuakeDir, std::string("/nowhere"));
         pickLocation(*w, q(m_game->file("quakespasm")));
         QCOMPARE(w->cboQuakeLoc->currentText(), q(m_game->file("quakespasm")));
-        QEXPECT_FAIL("", "a pick from the drop-down is not applied yet (issue 8, defect 2, open)", Abort);
-        QCOMPARE(w->QuakeSetTable[0].QuakeDir, m_game->path());
         expectGameApplied(*w);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->btnQuakeBrowse));
         QVERIFY(answers.shown().isEmpty());

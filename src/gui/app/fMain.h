@@ -172,7 +172,6 @@ private:
     /** Puts a location's bytes into the box, shown readably. */
     void showQuakeLocation(const std::string& location);
     std::string m_locationBytes;
-    unsigned m_locationApplies = 0;
     bool m_locationPicked = false;
     bool m_pickApplied = false;
     // The bytes behind CurrentQuakeDir and CurrentPatch.

@@ -153,7 +153,9 @@ bool fMain::eventFilterGameData(QObject* watched, QEvent* event) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter) m_locationPicked = true;
         return false;
     }
-    if (watched == cboQuakeLoc && event->type() == QEvent::FocusIn) m_locationPicked = false;
+    // The closing list gives the box its focus back before the pick is reported: the flag
+    // is cleared only when the list opens again.
+    if (watched == cboQuakeLoc->view() && event->type() == QEvent::Show) m_locationPicked = false;
     if ((watched == cboQuakeLoc || watched == cboQuakeLoc->lineEdit()) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -185,7 +187,6 @@ void fMain::ApplyQuakeLocation() {
     if (r == nullptr) return;
     ui::BusyCursor busy;
     ui::ReportBatch reports;
-    ++m_locationApplies;
     const std::string location = core::gamedata::NormalizedQuakeLocation(locationBytes(cboQuakeLoc->currentText()));
 
     bool known = false;
