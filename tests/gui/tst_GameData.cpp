@@ -255,7 +255,9 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         guitest::MessageAnswers answers;
-        auto w = start(elsewhere());
+        // A location new to the history: the combo box itself does nothing with Enter then.
+        auto w = start("[Main]\r\nQuakeLocations=/nowhere/quake\r\n[QuakeSet Default]\r\nQuakeDir=/nowhere\r\n"
+                       "QuakeApp=quake\r\nSelectedPatch=ctf\r\n");
         showActive(*w);
         typeLocation(*w, q(m_game->file("quakespasm")));
         QCOMPARE(w->QuakeSetTable[0].QuakeApp, std::string("quake"));
