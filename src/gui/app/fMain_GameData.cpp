@@ -153,9 +153,13 @@ bool fMain::eventFilterGameData(QObject* watched, QEvent* event) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter) m_locationPicked = true;
         return false;
     }
-    // The closing list gives the box its focus back before the pick is reported: the flag
-    // is cleared only when the list opens again.
+    // The list closes before the pick is reported (and gives the box its focus back): the
+    // mark lives until the events of that closing are done. A release the list ignored
+    // (too soon after the press that opened it) thus marks nothing beyond its own closing.
     if (watched == cboQuakeLoc->view() && event->type() == QEvent::Show) m_locationPicked = false;
+    if (watched == cboQuakeLoc->view() && event->type() == QEvent::Hide && m_locationPicked) {
+        QTimer::singleShot(0, this, [this] { m_locationPicked = false; });
+    }
     if ((watched == cboQuakeLoc || watched == cboQuakeLoc->lineEdit()) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
