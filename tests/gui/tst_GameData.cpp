@@ -9,8 +9,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QToolButton>
+#include <QStyleOptionComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -37,6 +44,64 @@ void whenPopupOpens(std::function<void(fMenu*)> step) {
     });
     timer->start(10);
 }
+
+// Input where a player's goes: clicks on the widget under the pointer, keys to the widget
+// that has the focus.
+void click(QWidget* widget, QPoint at = {}) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
+}
+void type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+// Clicks into the location box and replaces its text by typing.
+void typeLocation(fMain& w, const QString& text) {
+    click(w.cboQuakeLoc->lineEdit());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.cboQuakeLoc));
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(text);
+}
+
+// Opens the location box's drop-down by its arrow and clicks the entry `text`.
+void pickLocation(fMain& w, const QString& text) {
+    QComboBox* box = w.cboQuakeLoc;
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    const QRect arrow = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
+    click(box, arrow.center());
+    QAbstractItemView* view = box->view();
+    QTRY_VERIFY(view->isVisible());
+    const int row = box->findText(text, Qt::MatchExactly);
+    QVERIFY(row >= 0);
+    const QRect item = view->visualRect(view->model()->index(row, 0));
+    // A release soon after the press that opened the list is taken as part of that press.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseMove(view->viewport(), item.center());
+    click(view->viewport(), item.center());
+    QTRY_VERIFY(!view->isVisible());
+}
+
+void clickPatch(fMain& w, const QString& name) {
+    const QList<QListWidgetItem*> found = w.lstPatches->findItems(name, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    click(w.lstPatches->viewport(), w.lstPatches->visualItemRect(found.first()).center());
+}
+
+QString preview(fMain& w) { return w.lblCommandLine->toPlainText(); }
+
+// Catches what would be handed to the file manager.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
 
 QStringList items(QComboBox* box) {
     QStringList out;
@@ -68,6 +133,18 @@ private:
     void applyLocation(fMain& w, const QString& path) {
         w.cboQuakeLoc->setEditText(path);
         w.ApplyQuakeLocation();
+    }
+    // Clicks "Maps" and the menu entry `action` (in the "No Map" submenu for the demo entries).
+    void chooseFromMapsMenu(fMain& w, QAction* action) {
+        click(w.btnMaps);
+        QTRY_VERIFY(w.muMapMenu->isVisible());
+        QMenu* menu = w.muMapMenu;
+        if (!menu->actions().contains(action)) {
+            click(menu, menu->actionGeometry(w.muNoMap->menuAction()).center());
+            QTRY_VERIFY(w.muNoMap->isVisible());
+            menu = w.muNoMap;
+        }
+        click(menu, menu->actionGeometry(action).center());
     }
     QStringList patches(fMain& w) {
         QStringList out;
@@ -110,15 +187,15 @@ private slots:
         QVERIFY(!w->muNoMaps->isVisible());
 
         // "[None - id1 only]" hides the patch's maps.
-        w->lstPatches->setCurrentRow(0);
+        w->show();
+        clickPatch(*w, QStringLiteral("[None - id1 only]"));
         QCOMPARE(w->QuakeSetTable[0].SelectedPatch, std::string());
         QCOMPARE(w->CurrentPatch, QStringLiteral("ID1"));
         QVERIFY(!w->muNMA[2]->isVisible());
-        w->lstPatches->setCurrentRow(2);
+        clickPatch(*w, QStringLiteral("Deathmatch"));
         QCOMPARE(w->QuakeSetTable[0].SelectedPatch, std::string("Deathmatch"));
         QVERIFY(!w->muNMA[2]->isVisible());
         QVERIFY(answers.shown().isEmpty());
-        w->show();
         guitest::saveScreenshot(w.get(), QStringLiteral("fMain_catalogued"));
     }
 
@@ -141,29 +218,190 @@ private slots:
         QCOMPARE(w->QuakeSetTable[0].QuakeApp, std::string());
         QCOMPARE(patches(*w), QStringList{"[None - id1 only]"});
         QVERIFY(w->muNoMaps->isVisible());
+        // A doubled separator is a valid path here: collapsed, not thrown away.
         applyLocation(*w, QStringLiteral("/games//quake"));
-        QCOMPARE(w->cboQuakeLoc->currentText(), QStringLiteral("/"));
+        QCOMPARE(w->cboQuakeLoc->currentText(), QStringLiteral("/games/quake"));
+        QCOMPARE(w->QuakeSetTable[0].QuakeDir, std::string("/games"));
     }
 
-    void enterAndLeavingTheBoxApply() {
+    // A settings file whose game lies elsewhere; the game's path is in the history.
+    QByteArray elsewhere() const {
+        return "[Main]\r\nQuakeLocations=" + QByteArray::fromStdString(m_game->file("quakespasm")) +
+               "*/nowhere/quake\r\n[QuakeSet Default]\r\nQuakeDir=/nowhere\r\nQuakeApp=quake\r\nSelectedPatch=ctf\r\n";
+    }
+    void showActive(fMain& w) {
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+    }
+    void expectGameApplied(fMain& w) {
+        QCOMPARE(w.QuakeSetTable[0].QuakeDir, m_game->path());
+        QCOMPARE(w.QuakeSetTable[0].QuakeApp, std::string("quakespasm"));
+        QCOMPARE(patches(w), (QStringList{"[None - id1 only]", "ctf", "Deathmatch"}));
+        QVERIFY(w.muNMA[0]->isVisible());
+        QVERIFY2(preview(w).contains(QRegularExpression(QStringLiteral("^quakespasm( |$)"),
+                                                        QRegularExpression::MultilineOption)),
+                 qPrintable(preview(w)));
+        QVERIFY2(preview(w).contains(QStringLiteral("-game ctf")), qPrintable(preview(w)));
+    }
+
+    void enterInTheLocationBoxApplies_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    void enterInTheLocationBoxApplies() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        guitest::MessageAnswers answers;
+        // A location new to the history: the combo box itself does nothing with Enter then.
+        auto w = start("[Main]\r\nQuakeLocations=/nowhere/quake\r\n[QuakeSet Default]\r\nQuakeDir=/nowhere\r\n"
+                       "QuakeApp=quake\r\nSelectedPatch=ctf\r\n");
+        showActive(*w);
+        typeLocation(*w, q(m_game->file("quakespasm")));
+        QCOMPARE(w->QuakeSetTable[0].QuakeApp, std::string("quake"));
+        press(static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->btnQuakeBrowse));
+        expectGameApplied(*w);
+        // The key was consumed and the focus moved on: a letter typed now is not in the box.
+        type(QStringLiteral("x"));
+        QCOMPARE(w->cboQuakeLoc->currentText(), q(m_game->file("quakespasm")));
+        QVERIFY(answers.shown().isEmpty());
+    }
+
+    void pickingFromTheDropDownApplies() {
+        guitest::MessageAnswers answers;
+        auto w = start(elsewhere());
+        showActive(*w);
+        QCOMPARE(w->QuakeSetTable[0].QuakeDir, std::string("/nowhere"));
+        pickLocation(*w, q(m_game->file("quakespasm")));
+        QCOMPARE(w->cboQuakeLoc->currentText(), q(m_game->file("quakespasm")));
+        expectGameApplied(*w);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->btnQuakeBrowse));
+        QVERIFY(answers.shown().isEmpty());
+    }
+
+    void leavingTheBoxKeepsThePlayersFocus() {
+        guitest::MessageAnswers answers;
+        int dialogs = 0;
+        ui::SetFileDialogAnswerer([&](const ui::FileDialogRequest&) {
+            ++dialogs;
+            return QString();
+        });
+        auto w = start(elsewhere());
+        showActive(*w);
+        // The box shows a location from its history; a click elsewhere leaves it.
+        click(w->cboQuakeLoc->lineEdit());
+        click(w->txtMap);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtMap));
+        type(QStringLiteral("e1m1 "));
+        QCOMPARE(w->txtMap->text(), QStringLiteral("e1m1 "));
+        QCOMPARE(w->QuakeSetTable[0].SelectedMap, std::string("e1m1 "));
+
+        // Leaving by Shift+Tab with a location from the history applies it; the focus stays
+        // where Shift+Tab put it.
+        typeLocation(*w, q(m_game->file("quakespasm")));
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QWidget* now = QApplication::focusWidget();
+        QVERIFY(now != w->btnQuakeBrowse && now != w->cboQuakeLoc);
+        expectGameApplied(*w);
+        QCOMPARE(dialogs, 0);
+        ui::SetFileDialogAnswerer({});
+        QVERIFY(answers.shown().isEmpty());
+    }
+
+    void clickingAPatchPutsItOnTheCommandLine() {
         guitest::MessageAnswers answers;
         auto w = start();
-        w->show();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        w->cboQuakeLoc->setFocus();
-        w->cboQuakeLoc->lineEdit()->selectAll();
-        QTest::keyClicks(w->cboQuakeLoc->lineEdit(), q(m_game->file("quakespasm")));
-        QCOMPARE(w->QuakeSetTable[0].QuakeApp, std::string("quake"));
-        QTest::keyClick(w->cboQuakeLoc->lineEdit(), Qt::Key_Return);
-        QTRY_COMPARE(w->QuakeSetTable[0].QuakeApp, std::string("quakespasm"));
-        QVERIFY(w->btnQuakeBrowse->hasFocus());
-        QVERIFY(!w->cboQuakeLoc->currentText().contains(QLatin1Char('\r')));
+        showActive(*w);
+        applyLocation(*w, q(m_game->file("quakespasm")));
+        QVERIFY(!preview(*w).contains(QStringLiteral("-game")));
+        clickPatch(*w, QStringLiteral("ctf"));
+        QCOMPARE(w->QuakeSetTable[0].SelectedPatch, std::string("ctf"));
+        QVERIFY(w->muNMA[2]->isVisible());
+        QVERIFY2(preview(*w).contains(QStringLiteral("-game ctf")), qPrintable(preview(*w)));
+        clickPatch(*w, QStringLiteral("[None - id1 only]"));
+        QVERIFY2(!preview(*w).contains(QStringLiteral("-game")), qPrintable(preview(*w)));
+        QVERIFY(!w->muNMA[2]->isVisible());
+        // Arrow keys go the same way.
+        press(Qt::Key_Down);
+        QCOMPARE(w->QuakeSetTable[0].SelectedPatch, std::string("ctf"));
+        QVERIFY2(preview(*w).contains(QStringLiteral("-game ctf")), qPrintable(preview(*w)));
+    }
 
-        w->cboQuakeLoc->setFocus();
-        w->cboQuakeLoc->setEditText(QStringLiteral("/usr/games/quake"));
-        w->txtMap->setFocus();
-        QTRY_COMPARE(w->QuakeSetTable[0].QuakeDir, std::string("/usr/games"));
+    void patchNamesAreBytes() {
+        guitest::MessageAnswers answers;
+        UrlCatcher files;
+        const std::string cafe = "caf\xe9";
+        m_game->addMap(cafe + "/maps/m1.bsp", "Latin");
+        auto w = start();
+        showActive(*w);
+        applyLocation(*w, q(m_game->file("quakespasm")));
+        const QString shown = QString::fromUtf8("caf\xc3\xa9");
+        QCOMPARE(patches(*w), (QStringList{"[None - id1 only]", shown, "ctf", "Deathmatch"}));
+        clickPatch(*w, shown);
+        QCOMPARE(w->QuakeSetTable[0].SelectedPatch, cafe);
+        QCOMPARE(w->CurrentPatch, shown);
+        QVERIFY(w->muNMA[2]->isVisible());
+        QCOMPARE(w->muNMA[2]->text(), shown + QStringLiteral(" (1 Maps)..."));
+        QVERIFY2(preview(*w).contains(QStringLiteral("-game \"") + shown + QLatin1Char('"')), qPrintable(preview(*w)));
+        QVERIFY(w->quakeCommandLineBytes().find("-game \"" + cafe + "\"") != std::string::npos);
+
+        click(w->btnExplore);
+        QCOMPARE(files.opened.size(), 1);
+        QVERIFY2(files.opened[0].toEncoded().endsWith("/caf%E9"), files.opened[0].toEncoded().constData());
+        guitest::saveScreenshot(w.get(), QStringLiteral("fMain_byte_names"));
+
+        w->close();
+        QFile ini(m_dir.filePath(QStringLiteral("Ignite.ini")));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QVERIFY(ini.readAll().contains("\r\nSelectedPatch=caf\xe9\r\n"));
+        QVERIFY(answers.shown().isEmpty());
+    }
+
+    void exploreWithoutPatchOpensId1() {
+        guitest::MessageAnswers answers;
+        UrlCatcher files;
+        // "Id1" sorts before "id1": the catalogue reads "id1", and so must Explore Directory.
+        m_game->addDir("Id1");
+        auto w = start();
+        showActive(*w);
+        applyLocation(*w, q(m_game->file("quakespasm")));
+        clickPatch(*w, QStringLiteral("[None - id1 only]"));
+        click(w->btnExplore);
+        QCOMPARE(files.opened.size(), 1);
+        QCOMPARE(files.opened[0].toLocalFile(), q(m_game->file("id1")));
+        clickPatch(*w, QStringLiteral("ctf"));
+        click(w->btnExplore);
+        QCOMPARE(files.opened.size(), 2);
+        QCOMPARE(files.opened[1].toLocalFile(), q(m_game->file("ctf")));
+    }
+
+    void oneRefreshShowsOneMessageBox() {
+        guitest::MessageAnswers answers;
+        for (const char* name : {"b1", "b2", "b3"}) {
+            m_game->add(std::string("broken/maps/") + name + ".bsp",
+                        support::makeBspWithLump(support::playableEntities("X"), 124, 100000));
+        }
+        auto w = start();
+        showActive(*w);
+        applyLocation(*w, q(m_game->file("quakespasm")));
+        QVERIFY(answers.shown().isEmpty());
+        clickPatch(*w, QStringLiteral("broken"));
+        QCOMPARE(answers.shown().size(), 1);
+        const QString text = answers.shown().at(0).text;
+        QCOMPARE(text.count(QStringLiteral("Number 62: ")), 3);
+        QVERIFY(text.contains(QStringLiteral("<Trying to Read Map b2.bsp>")));
+        QVERIFY(text.startsWith(QStringLiteral("Ignite Error:\r")));
+
+        // Moving through the list: one box for each refresh that meets the broken maps.
+        press(Qt::Key_Down);
+        press(Qt::Key_Up);
+        QCOMPARE(answers.shown().size(), 2);
+        w->btnSuperRefresh->click();
+        QCOMPARE(answers.shown().size(), 3);
+        QCOMPARE(answers.shown().at(2).text.count(QStringLiteral("Number 62: ")), 3);
     }
 
     void browseAppliesTheChosenExecutable() {
@@ -192,35 +430,39 @@ private slots:
         guitest::MessageAnswers answers;
         auto w = start();
         applyLocation(*w, q(m_game->file("quakespasm")));
-        w->show();
+        showActive(*w);
 
         whenPopupOpens([](fMenu* popup) {
+            popup->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(popup));
             QCOMPARE(popup->windowTitle(), QStringLiteral("Quake Maps (2 Maps)"));
             QCOMPARE(popup->lstMaps->count(), 2);
             QCOMPARE(popup->lstMaps->item(1)->text(), QStringLiteral("e1m2: Castle of the Damned"));
             guitest::saveScreenshot(popup, QStringLiteral("fMenu"));
-            popup->lstMaps->setCurrentRow(1);
-            QTest::keyClick(popup->lstMaps, Qt::Key_Return);
+            click(popup->lstMaps->viewport(), popup->lstMaps->visualItemRect(popup->lstMaps->item(1)).center());
+            // The offscreen platform does not always give the modal list the focus.
+            QWidget* focused = QApplication::focusWidget();
+            QTest::keyClick(focused != nullptr ? focused : popup->lstMaps, Qt::Key_Return);
         });
-        w->muNMA[0]->trigger();
+        chooseFromMapsMenu(*w, w->muNMA[0]);
         QCOMPARE(w->txtMap->text(), QStringLiteral("e1m2"));
         QCOMPARE(w->QuakeSetTable[0].SelectedMap, std::string("e1m2"));
         QVERIFY(!ui::App::instance().ModalWindowOpen);
 
-        whenPopupOpens([](fMenu* popup) { popup->btnCancel->click(); });
-        w->muNMA[1]->trigger();
+        whenPopupOpens([](fMenu* popup) { click(popup->btnCancel); });
+        chooseFromMapsMenu(*w, w->muNMA[1]);
         QCOMPARE(w->txtMap->text(), QStringLiteral("e1m2"));
 
         whenPopupOpens([](fMenu* popup) {
             const QRect first = popup->lstMaps->visualItemRect(popup->lstMaps->item(0));
             QTest::mouseClick(popup->lstMaps->viewport(), Qt::LeftButton, {}, first.center());
         });
-        w->muNMA[1]->trigger();
+        chooseFromMapsMenu(*w, w->muNMA[1]);
         QCOMPARE(w->txtMap->text(), QStringLiteral("start"));
 
-        w->muStopDemos->trigger();
+        chooseFromMapsMenu(*w, w->muStopDemos);
         QCOMPARE(w->QuakeSetTable[0].SelectedMap, std::string("*nodemos"));
-        w->muDemosOkay->trigger();
+        chooseFromMapsMenu(*w, w->muDemosOkay);
         QCOMPARE(w->txtMap->text(), QString());
         QCOMPARE(w->QuakeSetTable[0].SelectedMap, std::string());
     }

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QtTest>
 #include <memory>
 
@@ -49,6 +50,8 @@ private:
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         m_w.reset(w);
         w->show();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w)) qWarning("the main window did not become active");
         return *w;
     }
 
@@ -70,12 +73,10 @@ private:
         const bool indicator = qobject_cast<QCheckBox*>(b) != nullptr || qobject_cast<QRadioButton*>(b) != nullptr;
         QTest::mouseClick(b, Qt::LeftButton, {}, indicator ? QPoint(8, b->height() / 2) : b->rect().center());
     }
-    /** Replaces the text of a box by keystrokes: select all, then type (or delete). */
+    /** Replaces the text of a box as a player does: click into it, select all, then type (or delete). */
     static void type(QLineEdit* e, const QString& text) {
         QVERIFY2(e->isEnabled(), qPrintable(e->objectName()));
-        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty()) QTest::keyClick(e, Qt::Key_Backspace);
-        else QTest::keyClicks(e, text);
+        guitest::typeOver(e, text);
     }
     /** Opens a popup menu through its button and clicks the entry. */
     void chooseFromMenu(QPushButton* button, const QString& menuName, const QString& actionName) {
@@ -99,12 +100,17 @@ private slots:
 
     void workedExampleByClicksAndKeys() {
         guitest::MessageAnswers answers;
+        // A real patch: leaving the location box (the first click elsewhere) re-reads the list from the disk.
+        QVERIFY(QDir().mkpath(quakeDir() + QStringLiteral("/CTF")));
+        QFile patchConfig(quakeDir() + QStringLiteral("/CTF/server.cfg"));
+        QVERIFY(patchConfig.open(QIODevice::WriteOnly));
+        patchConfig.close();
+        auto removePatch = qScopeGuard([this] { QDir(quakeDir() + QStringLiteral("/CTF")).removeRecursively(); });
         fMain& w = start({}, crlf("QuakeSets=Example\n\n[QuakeSet Example]\nQuakeDir=@DIR@\nQuakeApp=glquake.exe\n"
                                   "ConfigFiles=Autoexec.cfg\n"));
         auto* patches = child<QListWidget>(QStringLiteral("lstPatches"));
-        patches->clear();
-        patches->addItems({QStringLiteral("[None - id1 only]"), QStringLiteral("CTF")});
-        patches->setCurrentRow(1);
+        QCOMPARE(patches->count(), 2);
+        guitest::clickRow(patches, 1);
 
         w.muFrame_Click(7);
         click(box(QStringLiteral("chkGLWindowed")));
@@ -126,7 +132,7 @@ private slots:
         type(edit(QStringLiteral("txtPlusOp_1")), QStringLiteral("1"));
         w.muFrame_Click(3);
         click(child<QRadioButton>(QStringLiteral("opFiles_0")));
-        QTest::keyClicks(edit(QStringLiteral("txtMap")), QStringLiteral("e1m1"));
+        type(edit(QStringLiteral("txtMap")), QStringLiteral("e1m1"));
 
         QCOMPARE(w.QuakeCommandLine,
                  QStringLiteral("glquake.exe -game CTF -window -nosound -winmem 16 -winlock -listen 8 +exec ~ignite.tmp"));
@@ -154,8 +160,9 @@ private slots:
         QFile::remove(iniFile());
         auto* skill = edit(QStringLiteral("txtPlusOp_0"));
         QCOMPARE(w.TempConfigText, QStringLiteral("skill 2\r\n\r\nskill 2"));
-        QTest::keyClick(skill, Qt::Key_End);
-        QTest::keyClick(skill, Qt::Key_5);
+        guitest::click(skill);
+        guitest::press(Qt::Key_End);
+        guitest::press(Qt::Key_5);
         QCOMPARE(w.TempConfigText, QStringLiteral("skill 25\r\n\r\nskill 25"));
         QVERIFY(child<QPlainTextEdit>(QStringLiteral("lblCommandLine"))->toPlainText().endsWith(QStringLiteral("skill 25")));
         QCOMPARE(current().PlusOps[0], 25.0);
@@ -395,12 +402,13 @@ private slots:
         w.muFrame_Click(4);
         auto* cfg = child<QPlainTextEdit>(QStringLiteral("txtAddCfg"));
         QCOMPARE(cfg->toPlainText(), QStringLiteral("bind x jump"));
-        cfg->moveCursor(QTextCursor::End);
-        QTest::keyClick(cfg, Qt::Key_Return);
-        QTest::keyClicks(cfg, QStringLiteral("bind y fire"));
+        guitest::click(cfg->viewport());
+        guitest::press(Qt::Key_End, Qt::ControlModifier);
+        guitest::press(Qt::Key_Return);
+        guitest::type(QStringLiteral("bind y fire"));
         QCOMPARE(current().AdditionalCommands, std::string("bind x jump\r\nbind y fire"));
         QCOMPARE(w.TempConfigText, QStringLiteral("bind x jump\r\nbind y fire\r\n"));
-        QTest::keyClicks(edit(QStringLiteral("txtAdditionalArgs")), QStringLiteral("-condebug"));
+        type(edit(QStringLiteral("txtAdditionalArgs")), QStringLiteral("-condebug"));
         QCOMPARE(current().AdditionalArguments, std::string("-condebug"));
         QCOMPARE(w.QuakeCommandLine, QStringLiteral("quake -condebug +exec ~ignite.tmp"));
     }

@@ -56,6 +56,8 @@ private:
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         m_w.reset(w);
         w->show();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w)) qWarning("the main window did not become active");
         m_list = w->findChild<QListWidget*>(QStringLiteral("lstQuakeSets"));
         m_name = w->findChild<QLineEdit*>(QStringLiteral("txtSetName"));
         return *w;
@@ -73,11 +75,7 @@ private:
     void press(const char* button) {
         QTest::mouseClick(m_w->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
     }
-    void typeName(const QString& name) {
-        m_name->selectAll();
-        m_name->del();
-        QTest::keyClicks(m_name, name);
-    }
+    void typeName(const QString& name) { guitest::typeOver(m_name, name); }
 
     /** List and table agree item by item, the selection is the current QuakeSet, the tray mirrors the list. */
     void checkConsistent() {
@@ -136,7 +134,7 @@ private slots:
         start({}, {QStringLiteral("Alpha"), QStringLiteral("Beta")});
         QSignalSpy returns(m_name, &QLineEdit::returnPressed);
         typeName(QStringLiteral("Zulu"));
-        QTest::keyClick(m_name, Qt::Key_Return);
+        guitest::press(Qt::Key_Return);
         QCOMPARE(names(), (QStringList{QStringLiteral("Beta"), QStringLiteral("Zulu")}));
         QCOMPARE(selected(), QStringLiteral("Zulu"));
         QCOMPARE(returns.count(), 0);
@@ -193,7 +191,8 @@ private slots:
     void insertKeyMakesANewQuakeSet() {
         guitest::MessageAnswers answers;
         start({}, {QStringLiteral("Alpha")});
-        QTest::keyClick(m_list, Qt::Key_Insert);
+        guitest::clickRow(m_list, 0);
+        guitest::press(Qt::Key_Insert);
         QCOMPARE(names(), (QStringList{QStringLiteral("Alpha"), QStringLiteral("New")}));
         QCOMPARE(selected(), QStringLiteral("New"));
         checkConsistent();
@@ -264,7 +263,7 @@ private slots:
         QCOMPARE(selected(), QStringLiteral("B"));
         checkConsistent();
 
-        m_list->setCurrentRow(0);
+        guitest::clickRow(m_list, 0);
         press("btnRemoveQuakeSet");
         QCOMPARE(names(), QStringList{QStringLiteral("B")});
         QCOMPARE(selected(), QStringLiteral("B"));
@@ -295,8 +294,8 @@ private slots:
     void deleteKeyWithoutConfirmation() {
         guitest::MessageAnswers answers;
         start(crlf("ConfirmQuakeSetDelete=false\n"), {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
-        m_list->setCurrentRow(1);
-        QTest::keyClick(m_list, Qt::Key_Delete);
+        guitest::clickRow(m_list, 1);
+        guitest::press(Qt::Key_Delete);
         QVERIFY(answers.shown().isEmpty());
         QCOMPARE(names(), (QStringList{QStringLiteral("A"), QStringLiteral("C")}));
         QCOMPARE(selected(), QStringLiteral("C"));
@@ -326,10 +325,10 @@ private slots:
                          {{QStringLiteral("B"), "QuakeDir=" + upper + "\n"},
                           {QStringLiteral("C"), "QuakeDir=" + m_dir.filePath(QStringLiteral("other")).toUtf8() + "\n"}});
         QCOMPARE(w.CurrentQuakeDir, quakeDir());
-        m_list->setCurrentRow(1);
+        guitest::clickRow(m_list, 1);
         QCOMPARE(w.CurrentQuakeDir, quakeDir());
         QCOMPARE(w.cboQuakeLoc->currentText(), QString::fromUtf8(upper) + QStringLiteral("/quake"));
-        m_list->setCurrentRow(2);
+        guitest::clickRow(m_list, 2);
         QCOMPARE(w.CurrentQuakeDir, m_dir.filePath(QStringLiteral("other")));
     }
 };

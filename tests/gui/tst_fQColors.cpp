@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QFontMetrics>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -56,6 +57,9 @@ private slots:
         picker.show();
         QVERIFY(QTest::qWaitForWindowExposed(&picker));
         QCOMPARE(picker.windowTitle(), QStringLiteral("Color Selection"));
+        // Wide enough for the whole title beside the title bar's buttons.
+        const int title = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(picker.windowTitle());
+        QVERIFY2(picker.width() >= title + 100, qPrintable(QStringLiteral("%1 < %2").arg(picker.width()).arg(title + 100)));
         QCOMPARE(picker.findChild<QPushButton*>(QStringLiteral("btnCancel"))->text(), QStringLiteral("Cancel"));
         for (int i = 0; i < 14; ++i) {
             auto* swatch = picker.findChild<ColorSwatch*>(QStringLiteral("lblColor_%1").arg(i));

@@ -143,6 +143,20 @@ std::optional<std::string> tryMapTitle(BinaryFile& file, std::string_view name, 
 
 } // namespace
 
+char PlainQuakeCharacter(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < QuakeColouredBit) return c;
+    const auto plain = static_cast<unsigned char>(byte - QuakeColouredBit);
+    if (plain >= ' ' && plain <= '~') return static_cast<char>(plain);
+    // The game's font draws these as brackets and digits.
+    if (plain == QuakeFont::LeftBracket) return '[';
+    if (plain == QuakeFont::RightBracket) return ']';
+    if (plain >= QuakeFont::FirstDigit && plain < QuakeFont::FirstDigit + 10) {
+        return static_cast<char>('0' + (plain - QuakeFont::FirstDigit));
+    }
+    return QuakeCharacterStandIn;
+}
+
 bool IsBspFile(BinaryFile& file, std::int64_t start) {
     unsigned char version = 0;
     return file.readUpTo(start, &version, 1) == 1 && version == BspLayout::Version;
@@ -163,14 +177,17 @@ std::string TitleFromEntityText(std::string_view entityText, std::string_view na
     }
     if (message.empty()) return shortName;
 
-    std::string title = LowerCaseAscii(shortName);
+    // The short name keeps its letter case: it is the name handed to the engine's "map".
+    std::string title = std::move(shortName);
     title += ": ";
+    const std::size_t start = title.size();
     if (message.size() > MaxMessageLength) {
         title.append(message.substr(0, MaxMessageLength));
         title += "...";
     } else {
         title.append(message);
     }
+    for (std::size_t i = start; i < title.size(); ++i) title[i] = PlainQuakeCharacter(title[i]);
     return title;
 }
 
@@ -187,6 +204,13 @@ NameList mapTitlesFromOpenPak(BinaryFile& pak, const ErrorSink& report) {
     PakDirectory dir = ReadPakDirectory(pak, ".bsp");
     NameList list;
     for (const PakEntry& entry : dir.Entries) {
+        try {
+            requireEntryInside(pak, entry);
+        } catch (const RunTimeError& e) {
+            // A lying entry hides only itself.
+            reportTo(report, e, mapContext(entry.Name));
+            continue;
+        }
         std::optional<std::string> title = tryMapTitle(pak, entry.Name, entry.Offset, entry.Length, report);
         if (title && *title != BspErrorMarker) appendName(list, std::move(*title));
     }

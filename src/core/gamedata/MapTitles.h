@@ -22,14 +22,33 @@ inline constexpr std::int64_t ToEndOfFile = -1;
 /** A message longer than this is cut to it and "..." is appended. */
 inline constexpr std::size_t MaxMessageLength = 30;
 
+/** The game draws bytes 128-255 as coloured twins of bytes 0-127. */
+inline constexpr unsigned char QuakeColouredBit = 128;
+/** Stand-in for a coloured letter whose plain twin is not printable. */
+inline constexpr char QuakeCharacterStandIn = '.';
+/** Glyphs of the game's font below the space: brackets and digits used in messages. */
+namespace QuakeFont {
+inline constexpr unsigned char LeftBracket = 0x10;
+inline constexpr unsigned char RightBracket = 0x11;
+inline constexpr unsigned char FirstDigit = 0x12;
+} // namespace QuakeFont
+
+/**
+ * The plain letter of a title byte: bytes below 128 are kept; a coloured byte (128-255)
+ * gives its twin (byte - 128) when printable ASCII, the bracket or digit the game's font
+ * draws there, else QuakeCharacterStandIn.
+ */
+char PlainQuakeCharacter(char c);
+
 /** True when the byte at `start` is 29 (a BSP version 29 map begins there). */
 bool IsBspFile(BinaryFile& file, std::int64_t start);
 
 /**
- * The title of a map from its entity text: the lower-cased short name (`name` after its
- * last "/", without its last four characters), ": " and the value of the first "message"
- * key cut to 30 characters plus "..."; the short name alone (case kept) when there is no
- * message; BspErrorMarker when the text holds no "info_player_start".
+ * The title of a map from its entity text: the short name (`name` after its last "/",
+ * without its last four characters, letter case kept), ": " and the value of the first
+ * "message" key cut to 30 characters plus "...", coloured letters made plain
+ * (PlainQuakeCharacter); the short name alone when there is no message; BspErrorMarker
+ * when the text holds no "info_player_start".
  */
 std::string TitleFromEntityText(std::string_view entityText, std::string_view name);
 
@@ -50,7 +69,8 @@ std::string ReadMapTitle(BinaryFile& file, std::string_view name, std::int64_t s
 
 /**
  * Titles of the playable maps in an open PAK archive, in directory order; failures of
- * single maps are reported ("<Trying to Read Map NAME>") and the map is left out. The
+ * single maps, an entry whose bytes lie outside the archive included, are reported
+ * ("<Trying to Read Map NAME>") and the map is left out. The
  * marker list when none. Throws RunTimeError when the directory cannot be read.
  */
 NameList mapTitlesFromOpenPak(BinaryFile& pak, const ErrorSink& report);

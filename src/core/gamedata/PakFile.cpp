@@ -27,9 +27,9 @@ RunTimeError pastEnd(const std::string& description) {
                                                "-byte name");
 }
 
-[[noreturn]] void throwEntryOutside(BinaryFile& file, std::int64_t index, const PakEntry& entry) {
+[[noreturn]] void throwEntryOutside(BinaryFile& file, const PakEntry& entry) {
     const std::int64_t end = static_cast<std::int64_t>(entry.Offset) + entry.Length;
-    const std::string where = file.path() + ": entry " + std::to_string(index) + " " + quoted(entry.Name);
+    const std::string where = file.path() + ": entry " + quoted(entry.Name);
     if (entry.Offset < 0)
         throw pastEnd(where + " starts at " + std::to_string(entry.Offset) + ", before the start of the file");
     if (entry.Length < 0) throw pastEnd(where + " has a negative length (" + std::to_string(entry.Length) + ")");
@@ -83,7 +83,6 @@ PakDirectory ReadPakDirectory(BinaryFile& file, std::string_view suffix) {
     file.readAt(dir.DirOffset, block.get(), blockSize, what);
 
     if (suffix.empty()) dir.Entries.reserve(static_cast<std::size_t>(count));
-    const std::int64_t fileSize = file.size();
     for (std::int64_t i = 0; i < count; ++i) {
         const char* raw = block.get() + i * PakLayout::EntrySize;
         const auto* nul = static_cast<const char*>(std::memchr(raw, 0, PakLayout::NameSize));
@@ -93,9 +92,6 @@ PakDirectory ReadPakDirectory(BinaryFile& file, std::string_view suffix) {
         const auto* fields = reinterpret_cast<const unsigned char*>(raw);
         const PakEntry entry{name, int32FromLittleEndian(fields + EntryOffsetField),
                              int32FromLittleEndian(fields + EntryLengthField)};
-        if (entry.Offset < 0 || entry.Length < 0 || static_cast<std::int64_t>(entry.Offset) + entry.Length > fileSize) {
-            throwEntryOutside(file, i, entry);
-        }
         dir.Entries.push_back(entry);
     }
     if (dir.Entries.size() < static_cast<std::size_t>(count)) {
@@ -105,6 +101,13 @@ PakDirectory ReadPakDirectory(BinaryFile& file, std::string_view suffix) {
     }
     dir.NumEntries = static_cast<std::int32_t>(dir.Entries.size());
     return dir;
+}
+
+void requireEntryInside(BinaryFile& file, const PakEntry& entry) {
+    if (entry.Offset < 0 || entry.Length < 0 ||
+        static_cast<std::int64_t>(entry.Offset) + entry.Length > file.size()) {
+        throwEntryOutside(file, entry);
+    }
 }
 
 } // namespace core::gamedata

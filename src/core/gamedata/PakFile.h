@@ -17,7 +17,7 @@ inline constexpr std::int64_t EntrySize = 64;
 inline constexpr std::size_t NameSize = 56;
 } // namespace PakLayout
 
-/** Error number of a directory entry whose name has no NUL byte (invalid argument in the original). */
+/** Error number of a directory entry whose name has no NUL byte (invalid procedure call or argument). */
 inline constexpr std::int32_t PakNameErrorNumber = 5;
 
 /**
@@ -50,11 +50,20 @@ bool IsPakFile(BinaryFile& file);
 /**
  * The directory of `file`, keeping only the entries whose name ends with `suffix` (byte for
  * byte, case significant; every entry when `suffix` is empty). A file that is not a PAK
- * archive gives an empty directory. The directory is read in one block. Throws
- * RunTimeError 62 when the header, the directory (length / 64 entries, the remainder
- * ignored) or a kept entry's data does not lie inside the file, or a length is negative;
- * RunTimeError 5 when an entry's name has no NUL byte in its 56 bytes.
+ * archive gives an empty directory. The directory is read in one block. Entries are listed
+ * as recorded: their offsets and lengths are checked only when their bytes are read (see
+ * requireEntryInside), so one lying entry does not hide the others. Throws RunTimeError 62
+ * when the header or the directory (length / 64 entries, the remainder ignored) does not
+ * lie inside the file or the directory length is negative; RunTimeError 5 when an entry's
+ * name has no NUL byte in its 56 bytes.
  */
 PakDirectory ReadPakDirectory(BinaryFile& file, std::string_view suffix);
+
+/**
+ * Throws RunTimeError 62, naming the archive and the entry, when the bytes of `entry` do
+ * not lie inside `file` (a negative offset or length, or an end past the end of the file).
+ * Call before reading an entry's bytes.
+ */
+void requireEntryInside(BinaryFile& file, const PakEntry& entry);
 
 } // namespace core::gamedata

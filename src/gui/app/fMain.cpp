@@ -4,6 +4,7 @@
 #include "core/settings/SettingsFile.h"
 #include "gui/app/App.h"
 #include "gui/app/BusyCursor.h"
+#include "gui/app/FileNames.h"
 #include "gui/app/Hints.h"
 #include "gui/app/ReportError.h"
 #include "gui/app/Twips.h"
@@ -73,9 +74,13 @@ core::StringList itemTexts(const QListWidget* list) {
     return items;
 }
 
+// A history entry keeps the bytes it was read or applied with.
 core::StringList itemTexts(const QComboBox* box) {
     core::StringList items;
-    for (int i = 0; i < box->count(); ++i) items.push_back(toStd(box->itemText(i)));
+    for (int i = 0; i < box->count(); ++i) {
+        const QVariant bytes = box->itemData(i);
+        items.push_back(bytes.isValid() ? bytes.toByteArray().toStdString() : toStd(box->itemText(i)));
+    }
     return items;
 }
 
@@ -401,7 +406,7 @@ void fMain::LoadINIData() {
     for (const auto& name : loaded.quakeSets) lstQuakeSets->addItem(fromStd(name));
     lstQuakeSets->blockSignals(false);
     cboQuakeLoc->clear();
-    for (const auto& loc : loaded.quakeLocations) cboQuakeLoc->addItem(fromStd(loc));
+    for (const auto& loc : loaded.quakeLocations) cboQuakeLoc->addItem(ui::ShowFileName(loc), QByteArray::fromStdString(loc));
     QuakeSetTable = std::move(loaded.table);
 }
 

@@ -113,6 +113,9 @@ public:
     void muStopDemos_Click();
     void muNoMaps_Click();
     void txtMap_Change();
+    /** QuakeCommandLine and TempConfigText as bytes: names from the disk need not be UTF-8. */
+    const std::string& quakeCommandLineBytes() const { return m_quakeCommandLineBytes; }
+    const std::string& tempConfigTextBytes() const { return m_tempConfigTextBytes; }
     /** The three map lists and the state of their "Maps" menu entries. */
     const core::gamedata::MapCatalogue& mapCatalogue() const { return m_mapCatalogue; }
 
@@ -168,6 +171,20 @@ protected:
 private:
     void buildGameDataControls();
     bool eventFilterGameData(QObject* watched, QEvent* event);
+    /** True when `w` is the location box, its line edit or its drop-down list. */
+    bool locationBoxHasFocus(const QWidget* w) const;
+    /** The bytes of the location the box shows as `text`. */
+    std::string locationBytes(const QString& text) const;
+    /** Puts a location's bytes into the box, shown readably. */
+    void showQuakeLocation(const std::string& location);
+    std::string m_locationBytes;
+    bool m_locationPicked = false;
+    bool m_pickApplied = false;
+    // The bytes behind CurrentQuakeDir and CurrentPatch.
+    std::string m_currentQuakeDirBytes;
+    std::string m_currentPatchBytes;
+    std::string m_quakeCommandLineBytes;
+    std::string m_tempConfigTextBytes;
     void showMapMenuEntries();
     unsigned m_mapRefreshes = 0;
     // Focus changes still arrive while the window's children are destroyed.

@@ -1,11 +1,14 @@
 // The game location box, the patch list and the map catalogue of the main window.
 #include "gui/app/fMain.h"
 
+#include "core/app/FileNameText.h"
 #include "core/app/Utilities.h"
+#include "core/gamedata/GameLocation.h"
 #include "core/gamedata/PatchCatalogue.h"
 #include "gui/app/App.h"
 #include "gui/app/BusyCursor.h"
 #include "gui/app/FileDialogs.h"
+#include "gui/app/FileNames.h"
 #include "gui/app/Hints.h"
 #include "gui/app/ReportError.h"
 #include "gui/gamedata/PopupWindow.h"
@@ -24,6 +27,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
@@ -35,22 +39,17 @@ QString fromStd(const std::string& s) { return QString::fromStdString(s); }
 std::string toStd(const QString& s) { return s.toStdString(); }
 
 // Menu captions show "&" literally.
-QString menuText(const std::string& s) { return fromStd(s).replace(QLatin1Char('&'), QStringLiteral("&&")); }
+QString menuText(const std::string& s) { return ui::ShowFileName(s).replace(QLatin1Char('&'), QStringLiteral("&&")); }
 
+// Descriptions name files, whose names are bytes.
 void reportTo(const core::RunTimeError& e, const std::string& context) {
-    ui::ReportError(e.number(), fromStd(e.description()), fromStd(context));
+    ui::ReportError(e.number(), fromStd(core::ReadableFileName(e.description())),
+                    fromStd(core::ReadableFileName(context)));
 }
 
-// A directory named in another letter case than the one on disk (the patch list keeps
-// "ID1" for the base game), resolved to the one that exists.
-QString existingDirectory(const QString& parent, const QString& name) {
-    QDir dir(parent);
-    if (name.isEmpty() || dir.exists(name)) return dir.filePath(name);
-    const QStringList entries = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries) {
-        if (core::EqualsIgnoreAsciiCase(toStd(entry), toStd(name))) return dir.filePath(entry);
-    }
-    return dir.filePath(name);
+// A file URL made from the path's bytes: a name that is not UTF-8 still names its directory.
+QUrl localFileUrl(const std::string& path) {
+    return QUrl::fromEncoded("file://" + QByteArray::fromStdString(path).toPercentEncoding("/"));
 }
 
 } // namespace
@@ -89,15 +88,35 @@ void fMain::buildGameDataControls() {
         if (row >= 0) lstPatches_Click();
     });
     connect(lstPatches, &QListWidget::itemDoubleClicked, this, &fMain::btnExplorePatch_Click);
+    // A mouse press makes the row current before it selects it: the preview, which names
+    // only a selected patch, is built again once the selection follows.
+    connect(lstPatches, &QListWidget::itemSelectionChanged, this, &fMain::BuildCommandLine);
 
     // The location is applied when the box loses the focus; Enter and a drop-down pick
-    // move the focus on to the browse button, which applies it.
+    // move the focus on to the browse button, which applies it. Keys reach the combo box
+    // (its line edit takes them from there), so Enter is caught on both.
+    cboQuakeLoc->installEventFilter(this);
     cboQuakeLoc->lineEdit()->installEventFilter(this);
-    connect(cboQuakeLoc, &QComboBox::activated, this, [this] { btnQuakeBrowse->setFocus(Qt::OtherFocusReason); });
+    // The combo box also reports an activation when its line edit loses the focus (to the
+    // opening drop-down, too) with a text from the list, and for arrow keys in the closed
+    // box: only a pick in the drop-down list counts.
+    cboQuakeLoc->view()->installEventFilter(this);
+    cboQuakeLoc->view()->viewport()->installEventFilter(this);
+    connect(cboQuakeLoc, &QComboBox::activated, this, [this] {
+        if (!m_locationPicked) return;
+        m_locationPicked = false;
+        // The closing drop-down gives the focus back to the box after this signal: the pick
+        // is applied here and the focus moved on once the list is gone.
+        ApplyQuakeLocation();
+        m_pickApplied = true;
+        QTimer::singleShot(0, this, [this] {
+            btnQuakeBrowse->setFocus(Qt::OtherFocusReason);
+            m_pickApplied = false;
+        });
+    });
     m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        auto inBox = [this](QWidget* w) { return w != nullptr && (w == cboQuakeLoc || cboQuakeLoc->isAncestorOf(w)); };
-        if (!inBox(old) || inBox(now) || now == nullptr) return;
-        // The drop-down list is a popup of its own: opening it does not leave the box.
+        if (!locationBoxHasFocus(old) || locationBoxHasFocus(now) || now == nullptr || m_pickApplied) return;
+        // Another popup (a completer's list) opening does not leave the box either.
         if (now->window()->windowType() == Qt::Popup) return;
         ApplyQuakeLocation();
     });
@@ -107,7 +126,7 @@ void fMain::buildGameDataControls() {
         "01 a2Tell me where your Quake executable is.  Click the browse button if you're too wussy to type it.  "
         "Reselect your Quake location from the drop-down list to refresh your patches.");
     SetHint(btnQuakeBrowse, locationHint);
-    SetHint(btnExplore, QStringLiteral("01 a2Click to open the patch directory in Windows Explorer"));
+    SetHint(btnExplore, QStringLiteral("01 a2Click to open the patch directory in the file manager"));
     SetHint(btnExplorePatch, QStringLiteral("01 a2Check out the files in this patch directory.  Edit text files.  "
                                             "Explore pak files.  All kinds of stuff."));
     SetHint(btnSuperRefresh, QStringLiteral("01 a2Clicking this magic button will save your current settings to disk "
@@ -115,8 +134,33 @@ void fMain::buildGameDataControls() {
     SetHint(lstPatches->viewport(), [this] { return ui::HintOf(framePatches); });
 }
 
+bool fMain::locationBoxHasFocus(const QWidget* w) const {
+    if (w == nullptr) return false;
+    if (w == cboQuakeLoc || cboQuakeLoc->isAncestorOf(w)) return true;
+    // The drop-down list is a popup window of its own.
+    const QWidget* list = cboQuakeLoc->view();
+    return list != nullptr && w->window() == list->window();
+}
+
 bool fMain::eventFilterGameData(QObject* watched, QEvent* event) {
-    if (watched == cboQuakeLoc->lineEdit() && event->type() == QEvent::KeyPress) {
+    // Seen before the drop-down list handles them: a release on an entry or Enter picks it.
+    if (watched == cboQuakeLoc->view()->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        m_locationPicked = true;
+        return false;
+    }
+    if (watched == cboQuakeLoc->view() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) m_locationPicked = true;
+        return false;
+    }
+    // The list closes before the pick is reported (and gives the box its focus back): the
+    // mark lives until the events of that closing are done. A release the list ignored
+    // (too soon after the press that opened it) thus marks nothing beyond its own closing.
+    if (watched == cboQuakeLoc->view() && event->type() == QEvent::Show) m_locationPicked = false;
+    if (watched == cboQuakeLoc->view() && event->type() == QEvent::Hide && m_locationPicked) {
+        QTimer::singleShot(0, this, [this] { m_locationPicked = false; });
+    }
+    if ((watched == cboQuakeLoc || watched == cboQuakeLoc->lineEdit()) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             btnQuakeBrowse->setFocus(Qt::OtherFocusReason);
@@ -126,28 +170,47 @@ bool fMain::eventFilterGameData(QObject* watched, QEvent* event) {
     return false;
 }
 
+std::string fMain::locationBytes(const QString& text) const {
+    // A location read from the disk or the settings file is shown readably; while the box
+    // shows it unchanged, its bytes are the ones that count.
+    if (text == ui::ShowFileName(m_locationBytes)) return m_locationBytes;
+    for (int i = 0; i < cboQuakeLoc->count(); ++i) {
+        const QVariant bytes = cboQuakeLoc->itemData(i);
+        if (bytes.isValid() && cboQuakeLoc->itemText(i) == text) return bytes.toByteArray().toStdString();
+    }
+    return ui::FileNameBytes(text);
+}
+
+void fMain::showQuakeLocation(const std::string& location) {
+    m_locationBytes = location;
+    cboQuakeLoc->setEditText(ui::ShowFileName(location));
+}
+
 void fMain::ApplyQuakeLocation() {
     core::settings::QuakeSet* r = currentRecord();
     if (r == nullptr) return;
     ui::BusyCursor busy;
-    QString text = cboQuakeLoc->currentText();
-    if (!text.contains(QLatin1Char('/')) || text.contains(QStringLiteral("//"))) text = QStringLiteral("/");
+    ui::ReportBatch reports;
+    const std::string location = core::gamedata::NormalizedQuakeLocation(locationBytes(cboQuakeLoc->currentText()));
 
     bool known = false;
     for (int i = 0; i < cboQuakeLoc->count() && !known; ++i) {
-        known = core::EqualsIgnoreAsciiCase(toStd(cboQuakeLoc->itemText(i)), toStd(text));
+        const QVariant bytes = cboQuakeLoc->itemData(i);
+        const std::string item = bytes.isValid() ? bytes.toByteArray().toStdString() : toStd(cboQuakeLoc->itemText(i));
+        known = core::EqualsIgnoreAsciiCase(item, location);
     }
     if (!known) {
         if (cboQuakeLoc->count() == LocationHistorySize) cboQuakeLoc->removeItem(LocationHistorySize - 1);
-        cboQuakeLoc->insertItem(0, text);
+        cboQuakeLoc->insertItem(0, ui::ShowFileName(location), QByteArray::fromStdString(location));
     }
     cboQuakeLoc->setCurrentIndex(-1);
-    cboQuakeLoc->setEditText(text);
+    showQuakeLocation(location);
 
-    const std::string path = toStd(text);
-    r->QuakeApp = core::TextAfterLast(path, '/');
-    r->QuakeDir = path.substr(0, path.size() - r->QuakeApp.size() - 1);
-    CurrentQuakeDir = fromStd(r->QuakeDir);
+    core::gamedata::QuakeLocationParts parts = core::gamedata::SplitQuakeLocation(location);
+    r->QuakeApp = std::move(parts.QuakeApp);
+    r->QuakeDir = std::move(parts.QuakeDir);
+    CurrentQuakeDir = ui::ShowFileName(r->QuakeDir);
+    m_currentQuakeDirBytes = r->QuakeDir;
 
     LoadMainMaps();
     // Selecting the QuakeSet's patch in the new list refreshes the patch maps already;
@@ -165,7 +228,7 @@ void fMain::RefreshPatches() {
     if (r == nullptr) return;
     core::StringList items{core::gamedata::NoPatchEntry};
     for (const std::string& name : core::gamedata::RefreshPatchList(r->QuakeDir, true)) {
-        lstPatches->addItem(fromStd(name));
+        lstPatches->addItem(ui::FileNameItem(name));
         items.push_back(name);
     }
     const int selected = core::FindListItem(items, r->SelectedPatch);
@@ -176,18 +239,21 @@ void fMain::lstPatches_Click() {
     core::settings::QuakeSet* r = currentRecord();
     const int row = lstPatches->currentRow();
     if (r == nullptr || row < 0) return;
+    ui::ReportBatch reports;
     if (row == 0) {
         r->SelectedPatch.clear();
         CurrentPatch = QStringLiteral("ID1");
+        m_currentPatchBytes = "ID1";
         RefreshMaps();
     } else {
-        const QString name = lstPatches->item(row)->text();
-        if (name != CurrentPatch) {
-            r->SelectedPatch = toStd(name);
+        const std::string name = ui::ItemFileName(lstPatches->item(row));
+        if (name != m_currentPatchBytes) {
+            r->SelectedPatch = name;
             if (!SuspendUpdates) {
                 if (auto* none = findChild<QAbstractButton*>(QStringLiteral("opFiles_0"))) none->click();
             }
-            CurrentPatch = name;
+            CurrentPatch = ui::ShowFileName(name);
+            m_currentPatchBytes = name;
             RefreshMaps();
         }
     }
@@ -236,8 +302,7 @@ void fMain::btnQuakeBrowse_Click() {
 }
 
 void fMain::btnExplore_Click() {
-    const QString dir = existingDirectory(CurrentQuakeDir, CurrentPatch);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(dir));
+    QDesktopServices::openUrl(localFileUrl(core::gamedata::PatchDirectory(m_currentQuakeDirBytes, m_currentPatchBytes)));
 }
 
 void fMain::btnExplorePatch_Click() {
@@ -246,6 +311,7 @@ void fMain::btnExplorePatch_Click() {
 
 void fMain::btnSuperRefresh_Click() {
     ui::BusyCursor busy;
+    ui::ReportBatch reports;
     SuspendUpdates = true;
     SaveSettings();
     RefreshPatches();

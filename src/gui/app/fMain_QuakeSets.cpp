@@ -4,6 +4,7 @@
 #include "core/launch/CommandLine.h"
 #include "core/launch/SnapshotFromQuakeSet.h"
 #include "gui/app/App.h"
+#include "gui/app/FileNames.h"
 #include "gui/app/Hints.h"
 #include "gui/head/HeadMsg.h"
 #include "gui/launch/ColorSwatch.h"
@@ -97,12 +98,12 @@ void fMain::lstQuakeSets_Click() {
     const QuakeSet r = *entry;
     OptionPanels& p = *m_panels;
     const core::launch::OptionSnapshot s =
-        core::launch::SnapshotFromQuakeSet(r, listTexts(lstPatches), p.txtMaxPlayers->text().toStdString());
+        core::launch::SnapshotFromQuakeSet(r, ui::ItemFileNames(lstPatches), p.txtMaxPlayers->text().toStdString());
 
     txtSetName->setText(fromStd(r.Name));
     ui::App::instance().settings.DefaultQuakeSet = r.Name;
 
-    cboQuakeLoc->setEditText(fromStd(r.QuakeDir) + QLatin1Char('/') + fromStd(r.QuakeApp));
+    showQuakeLocation(r.QuakeDir + "/" + r.QuakeApp);
 
     txtMap->setText(fromStd(s.txtMap));
     if (s.lstPatchesIndex >= 0) {
@@ -188,7 +189,7 @@ void fMain::lstQuakeSets_Click() {
     p.chkGLPlayerMip->setChecked(s.chkGLPlayerMip == 1);
     p.chkGLPlayerMip_Click();
 
-    if (core::LowerCaseAscii(CurrentQuakeDir.toStdString()) != core::LowerCaseAscii(r.QuakeDir)) {
+    if (core::LowerCaseAscii(m_currentQuakeDirBytes) != core::LowerCaseAscii(r.QuakeDir)) {
         ApplyQuakeLocation();
     }
 
@@ -206,14 +207,16 @@ void fMain::BuildCommandLine() {
     s.QuakeApp = r->QuakeApp;
     m_panels->fillSnapshot(s);
     s.txtMap = txtMap->text().toStdString();
-    s.lstPatches = listTexts(lstPatches);
+    s.lstPatches = ui::ItemFileNames(lstPatches);
     s.lstPatchesIndex = lstPatches->currentRow();
     if (s.lstPatchesIndex >= 0 && !lstPatches->item(s.lstPatchesIndex)->isSelected()) s.lstPatchesIndex = -1;
 
     const core::launch::BuiltCommandLine built = core::launch::BuildCommandLine(s);
-    QuakeCommandLine = fromStd(built.QuakeCommandLine);
-    TempConfigText = fromStd(built.TempConfigText);
-    QString preview = fromStd(built.Preview);
+    m_quakeCommandLineBytes = built.QuakeCommandLine;
+    m_tempConfigTextBytes = built.TempConfigText;
+    QuakeCommandLine = ui::ShowFileName(built.QuakeCommandLine);
+    TempConfigText = ui::ShowFileName(built.TempConfigText);
+    QString preview = ui::ShowFileName(built.Preview);
     preview.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     lblCommandLine->setPlainText(preview);
 }

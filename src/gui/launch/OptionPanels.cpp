@@ -478,7 +478,7 @@ void OptionPanels::setHints() {
                                         "notify you if your value is unsupported by your hardware.  The default is 480."));
     SetHint(txtGLbpp, QStringLiteral("01 a2Enter the color depth (Bits Per Pixel) for GLQuake.  GLQuake will notify you "
                                      "if your value is unsupported by your hardware.  The default is 16."));
-    SetHint(chkGLWindowed, QStringLiteral("01 a2Prevents your Windows screen resolution from changing when you launch "
+    SetHint(chkGLWindowed, QStringLiteral("01 a2Prevents your desktop screen resolution from changing when you launch "
                                           "GLQuake.  Don't worry... I'll make sure your mouse will work, too."));
     SetHint(chkGLpolyblend, QStringLiteral("01 a2Check this to turn off the color change that occurs when you get the "
                                            "Quad, Invisibility, Pentagram, or go under water (GLQuake ONLY!)... You'll "

@@ -5,7 +5,9 @@
 #include "gui/launch/PlayerColors.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QTimer>
 #include <QGridLayout>
 #include <QLabel>
@@ -17,6 +19,8 @@ namespace {
 constexpr int RowsPerColumn = 7;
 constexpr int SwatchWidth = 36;
 constexpr int SwatchHeight = 18;
+// Title bar buttons and margins beside the title, in pixels.
+constexpr int TitleBarReserve = 110;
 
 } // namespace
 
@@ -57,7 +61,10 @@ fQColors::fQColors(QWidget* parent) : QDialog(parent), PickedColor(ui::ColourCan
     connect(btnCancel, &QPushButton::clicked, this, &fQColors::btnCancel_Click);
 
     Form_Load();
-    setFixedSize(sizeHint());
+    // The swatches alone make a window so narrow that the title bar cuts its title; room
+    // for the title and the title bar's buttons keeps it whole.
+    const int titleWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(windowTitle());
+    setFixedSize(std::max(sizeHint().width(), titleWidth + TitleBarReserve), sizeHint().height());
 }
 
 void fQColors::Form_Load() {

@@ -161,7 +161,7 @@ TEST(GameDataCli, MapsOfRealGameDirectories) {
                      "  am1: the Nameless Chambers\n"
                      "  box: The Deathmatch Box\n"
                      "  e0m1\n"
-                     "  lq_greenwood: Libre Hades\n"
+                     "  LQ_greenwood: Libre Hades\n"
                      "  lqdm10_a3: Lucifer's Gambit\n"
                      "  lqdm11_a2: Vertical Vault\n"
                      "  lqdm12_a2: Javelin\n"

@@ -77,12 +77,14 @@ TEST(MapTitles, TitleFromEntityText) {
         std::string title;
     };
     const Case cases[] = {
-        {"message and player start", playableEntities("Level One"), "E1M1.BSP", "e1m1: Level One"},
+        // The short name keeps its letter case: it becomes the engine's "map NAME".
+        {"message and player start", playableEntities("Level One"), "E1M1.BSP", "E1M1: Level One"},
+        {"mixed-case name", playableEntities("Libre Hades"), "maps/LQ_greenwood.bsp", "LQ_greenwood: Libre Hades"},
         {"no message keeps the case", playableEntities(), "E1M1.BSP", "E1M1"},
         {"no player start", unplayableEntities("Level One"), "e1m1.bsp", BspErrorMarker},
         {"player start search is case-sensitive",
          entityText({{{"classname", "worldspawn"}}, {{"classname", "Info_Player_Start"}}}), "a.bsp", BspErrorMarker},
-        {"PAK entry name", playableEntities("Level One"), "maps/E1M1.bsp", "e1m1: Level One"},
+        {"PAK entry name", playableEntities("Level One"), "maps/E1M1.bsp", "E1M1: Level One"},
         {"30 characters kept whole", playableEntities(message30), "m.bsp", "m: " + message30},
         {"31 characters cut", playableEntities(message30 + "5"), "m.bsp", "m: " + message30 + "..."},
         {"empty message", playableEntities("") + "{\n\"message\" \"\"\n}\n", "Map.bsp", "Map"},
@@ -96,7 +98,12 @@ TEST(MapTitles, TitleFromEntityText) {
          "m.bsp", "m"},
         {"value without a closing quote", "info_player_start \"message\" \"runs off the end", "M.bsp", "M"},
         {"key at the very end", "info_player_start \"message\"", "M.bsp", "M"},
-        {"only ASCII letters are lowered", playableEntities("X"), "Caf\xC9_E1.bsp", "caf\xC9_e1: X"},
+        {"name bytes kept", playableEntities("X"), "Caf\xC9_E1.bsp", "Caf\xC9_E1: X"},
+        // Bytes 128-255 are the game's coloured letters: their plain twins, the font's
+        // brackets and digits, and a stand-in where the twin is a control byte.
+        {"coloured letters", playableEntities("\xC8\xE5\xEC\xEC\xEF \x90\x92\x9B\x91 \x81\xFF!"), "m.bsp",
+         "m: Hello [09] ..!"},
+        {"coloured letters past the cut", playableEntities(message30 + "\xE1\xE2"), "m.bsp", "m: " + message30 + "..."},
         {"no room for an extension", playableEntities("X"), "bsp", ": X"},
     };
     for (const Case& c : cases) {
@@ -178,7 +185,7 @@ TEST(MapTitles, LooseMapsOfADirectory) {
     NameList list = GetMapTitlesFromDir(dir.path(), reports.sink());
     EXPECT_EQ(list.Caption, "");
     // Listing order is by name ignoring case; the broken map is reported and left out.
-    EXPECT_THAT(list.Names, ElementsAre("e1m1: Level One", "e1m2"));
+    EXPECT_THAT(list.Names, ElementsAre("E1M1: Level One", "e1m2"));
     ASSERT_EQ(reports.items.size(), 1u);
     EXPECT_EQ(reports.items[0].context, "<Trying to Read Map broken.bsp>");
     EXPECT_THAT(reports.items[0].description, HasSubstr("broken.bsp: the entity lump (offset 124, length 5000)"));
@@ -249,6 +256,27 @@ TEST(MapTitles, LumpMustLieInsideItsArchiveEntry) {
               "pak0.pak: map \"maps/first.bsp\": the entity lump (offset 124, length 4000) ends at 4124, "
               "past the end of the map (" +
                   std::to_string(firstSize) + ")");
+}
+
+TEST(MapTitles, OneLyingArchiveEntryHidesOnlyItself) {
+    // The middle entry's bytes are said to lie far past the end of the archive.
+    std::string pak = makePak({{"maps/a.bsp", makeBsp(playableEntities("First"))},
+                               {"maps/liar.bsp", makeBsp(playableEntities("Liar"))},
+                               {"maps/c.bsp", makeBsp(playableEntities("Third"))}});
+    const std::int32_t dirOffset = static_cast<std::int32_t>(static_cast<unsigned char>(pak[4])) |
+                                   static_cast<std::int32_t>(static_cast<unsigned char>(pak[5])) << 8 |
+                                   static_cast<std::int32_t>(static_cast<unsigned char>(pak[6])) << 16;
+    const std::string lie = support::int32Bytes(0x7FFFFF00);
+    pak.replace(static_cast<std::size_t>(dirOffset) + 64 + 56, 4, lie);
+    BinaryFile file = BinaryFile::fromBytes(pak, "pak0.pak");
+    Reports reports;
+    NameList list = core::gamedata::mapTitlesFromOpenPak(file, reports.sink());
+    EXPECT_THAT(list.Names, ElementsAre("a: First", "c: Third"));
+    ASSERT_EQ(reports.items.size(), 1u);
+    EXPECT_EQ(reports.items[0].number, core::ErrorNumber::InputPastEndOfFile);
+    EXPECT_EQ(reports.items[0].context, "<Trying to Read Map maps/liar.bsp>");
+    EXPECT_THAT(reports.items[0].description, HasSubstr("pak0.pak: entry \"maps/liar.bsp\" ends at"));
+    EXPECT_THAT(reports.items[0].description, HasSubstr("past the end of the file"));
 }
 
 TEST(MapTitles, ArchiveFailures) {
@@ -328,7 +356,7 @@ TEST(MapTitles, RealMaps) {
         {"ericw-tools/testmaps/compiled/q1_cube.bsp", "q1_cube"},
         {"ericw-tools/testmaps/compiled/q1_detail_fence2.bsp", "q1_detail_fence2"},
         {"librequake/lq1/maps/Clay_draft2.bsp", BspErrorMarker},
-        {"librequake/lq1/maps/LQ_greenwood.bsp", "lq_greenwood: Libre Hades"},
+        {"librequake/lq1/maps/LQ_greenwood.bsp", "LQ_greenwood: Libre Hades"},
         {"librequake/lq1/maps/am1.bsp", "am1: the Nameless Chambers"},
         {"librequake/lq1/maps/b_bh100.bsp", BspErrorMarker},
         {"librequake/lq1/maps/box.bsp", "box: The Deathmatch Box"},
@@ -380,7 +408,7 @@ TEST(MapTitles, RealMapsDirectory) {
     NameList list = GetMapTitlesFromDir(realData("librequake/lq1/maps"), reports.sink());
     EXPECT_THAT(list.Names,
                 ElementsAre("am1: the Nameless Chambers", "box: The Deathmatch Box", "e0m1",
-                            "lq_greenwood: Libre Hades", "lqdm10_a3: Lucifer's Gambit", "lqdm11_a2: Vertical Vault",
+                            "LQ_greenwood: Libre Hades", "lqdm10_a3: Lucifer's Gambit", "lqdm11_a2: Vertical Vault",
                             "lqdm12_a2: Javelin", "lqdm14_a1: Bloody Ultimatum", "lqdm1_a4: The Wicked Night",
                             "lqdm2_a6: Burning Daylight", "lqdm3_a3: All or Nothing", "lqdm5_a4: Hellion", "start",
                             "start2: The Reading Of The Dead", "swampy: Swampy, The Swamp Master: The ..."));

@@ -141,14 +141,6 @@ TEST(PakFile, BrokenArchivesFailWithWhatAndWhere) {
          "past the end of the file (76)"},
         {"dir_length_negative.pak", pakHeader(12, -64) + pakEntry("a", 12, 0), 62,
          "test.pak: the directory length -64 is negative"},
-        {"entry_past_eof.pak", pakHeader(12, 128) + pakEntry("a.txt", 12, 0) + pakEntry("maps/e1m1.bsp", 100, 100), 62,
-         "test.pak: entry 1 \"maps/e1m1.bsp\" ends at 200, past the end of the file (140)"},
-        {"entry_huge.pak", pakHeader(12, 64) + pakEntry("big", 0x7FFFFFFF, 0x7FFFFFFF), 62,
-         "entry 0 \"big\" ends at 4294967294, past the end of the file (76)"},
-        {"entry_negative_offset.pak", pakHeader(12, 64) + pakEntry("neg", -1, 4), 62,
-         "entry 0 \"neg\" starts at -1, before the start of the file"},
-        {"entry_negative_length.pak", pakHeader(12, 64) + pakEntry("neg", 12, -4), 62,
-         "entry 0 \"neg\" has a negative length (-4)"},
         // All 56 name bytes used, no NUL.
         {"name_without_nul.pak", pakHeader(12, 128) + pakEntry("ok", 12, 0) + pakEntry(std::string(56, 'x'), 12, 0), 5,
          "test.pak: entry 1 has no NUL byte in its 56-byte name"},
@@ -166,11 +158,36 @@ TEST(PakFile, BrokenArchivesFailWithWhatAndWhere) {
     }
 }
 
-TEST(PakFile, OnlyKeptEntriesAreChecked) {
-    // The bad entry is filtered out, so its offset and length are never used.
-    const std::string pak = pakHeader(12, 128) + pakEntry("progs.dat", -5, 0x7FFFFFFF) + pakEntry("maps/a.bsp", 12, 0);
-    EXPECT_EQ(names(readDirectory(pak, ".bsp")), std::vector<std::string>{"maps/a.bsp"});
-    EXPECT_THROW(readDirectory(pak, ""), RunTimeError);
+TEST(PakFile, EntriesAreListedAsRecordedAndCheckedWhenRead) {
+    // One entry lies past the end, one before the start, one has a negative length; the
+    // directory lists them all, and each is refused only when its bytes are wanted.
+    const std::string pak = pakHeader(12, 320) + pakEntry("a.txt", 12, 0) + pakEntry("maps/e1m1.bsp", 100, 300) +
+                            pakEntry("big", 0x7FFFFFFF, 0x7FFFFFFF) + pakEntry("neg", -1, 4) +
+                            pakEntry("neglen", 12, -4);
+    BinaryFile file = bytesFile(pak);
+    const PakDirectory dir = ReadPakDirectory(file, "");
+    ASSERT_EQ(dir.NumEntries, 5);
+    EXPECT_NO_THROW(core::gamedata::requireEntryInside(file, dir.Entries[0]));
+    struct Case {
+        std::size_t index;
+        std::string description;
+    };
+    const Case cases[] = {
+        {1, "test.pak: entry \"maps/e1m1.bsp\" ends at 400, past the end of the file (332)"},
+        {2, "test.pak: entry \"big\" ends at 4294967294, past the end of the file (332)"},
+        {3, "test.pak: entry \"neg\" starts at -1, before the start of the file"},
+        {4, "test.pak: entry \"neglen\" has a negative length (-4)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.description);
+        try {
+            core::gamedata::requireEntryInside(file, dir.Entries[c.index]);
+            ADD_FAILURE() << "no failure";
+        } catch (const RunTimeError& e) {
+            EXPECT_EQ(e.number(), core::ErrorNumber::InputPastEndOfFile);
+            EXPECT_EQ(e.description(), c.description);
+        }
+    }
 }
 
 TEST(PakFile, MissingFileIsFileNotFound) {

@@ -3,11 +3,23 @@
 #include "gui/app/MessageSeam.h"
 
 #include <QList>
+#include <QPoint>
 #include <QString>
+#include <Qt>
 
+class QListWidget;
 class QWidget;
 
 namespace guitest {
+
+// Input where a player's goes: a click on the widget under the pointer (its centre when
+// `at` is null), keys to the widget that has the focus, a click on a list row's rectangle.
+void click(QWidget* widget, QPoint at = {});
+void type(const QString& text);
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void clickRow(QListWidget* list, int row);
+/** Clicks into a line edit, selects its text with Ctrl+A and types `text` over it. */
+void typeOver(QWidget* edit, const QString& text);
 
 /** Saves a picture of `widget` as IGNITE_SCREENSHOT_DIR/<name>.png. */
 void saveScreenshot(QWidget* widget, const QString& name);
