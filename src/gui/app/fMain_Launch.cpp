@@ -5,6 +5,7 @@
 #include "core/app/RunTimeError.h"
 #include "core/launch/LaunchPlan.h"
 #include "gui/app/App.h"
+#include "gui/app/FileNames.h"
 #include "gui/app/Hints.h"
 #include "gui/app/ReportError.h"
 #include "gui/head/HeadMsg.h"
@@ -17,13 +18,6 @@
 #include <QPushButton>
 
 namespace {
-
-core::StringList listTexts(const QListWidget* list) {
-    core::StringList items;
-    items.reserve(static_cast<std::size_t>(list->count()));
-    for (int i = 0; i < list->count(); ++i) items.push_back(list->item(i)->text().toStdString());
-    return items;
-}
 
 std::string bytes(const QString& path) {
     const QByteArray b = QFile::encodeName(path);
@@ -56,9 +50,9 @@ void fMain::btnRunQuake_Click() {
     in.QuakeSetName = r->Name;
     in.QuakeDir = r->QuakeDir;
     in.QuakeApp = r->QuakeApp;
-    in.PatchDirectory = PatchDirectoryName(r->SelectedPatch, listTexts(lstPatches));
-    in.QuakeCommandLine = QuakeCommandLine.toStdString();
-    in.TempConfigText = TempConfigText.toStdString();
+    in.PatchDirectory = PatchDirectoryName(r->SelectedPatch, ui::ItemFileNames(lstPatches));
+    in.QuakeCommandLine = quakeCommandLineBytes();
+    in.TempConfigText = tempConfigTextBytes();
     const std::int16_t runAction = app.settings.RunAction;
 
     try {
