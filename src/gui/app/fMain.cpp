@@ -89,6 +89,7 @@ fMain::fMain(QWidget* parent) : QWidget(parent) {
     ui::HeadWindow::setMenuItem(muHelpOn);
     setHints();
     buildGameDataControls();
+    connectPatchRemoval();
 }
 
 bool fMain::eventFilter(QObject* watched, QEvent* event) {

@@ -113,6 +113,11 @@ public:
     void muStopDemos_Click();
     void muNoMaps_Click();
     void txtMap_Change();
+    /** Removes the selected patch's directory after the user's confirmation (fMain_PatchRemoval.cpp). */
+    void btnNukePatch_Click();
+    /** The Patch Explorer's hand-over of a file to the file options, and its removal of a config file. */
+    void UpdateFileOptions(int Index, const QString& FileName = QString());
+    void RemoveCfg(int Index);
     /** The three map lists and the state of their "Maps" menu entries. */
     const core::gamedata::MapCatalogue& mapCatalogue() const { return m_mapCatalogue; }
 
@@ -161,6 +166,7 @@ protected:
 
 private:
     void buildGameDataControls();
+    void connectPatchRemoval();
     bool eventFilterGameData(QObject* watched, QEvent* event);
     void showMapMenuEntries();
     unsigned m_mapRefreshes = 0;
