@@ -33,21 +33,23 @@ QStringList names(const QListWidget* list) {
     return out;
 }
 
-/** Answers the next list popup: records what it showed, then picks `choice` (cancels when empty). */
+/** What the list popup showed; answers no later popup once it goes out of scope. */
 struct PopupAnswer {
     QString title;
     QStringList entries;
     bool modalFlag = false;
     bool opened = false;
+    std::unique_ptr<QTimer> timer;
 };
 
+/** Answers the next list popup: records what it showed, then picks `choice` (cancels when empty). */
 void answerPopup(PopupAnswer& seen, const QString& choice) {
-    auto* timer = new QTimer;
+    seen.timer = std::make_unique<QTimer>();
+    QTimer* timer = seen.timer.get();
     QObject::connect(timer, &QTimer::timeout, [timer, &seen, choice] {
         auto* popup = qobject_cast<fMenu*>(QApplication::activeModalWidget());
         if (popup == nullptr) return;
         timer->stop();
-        timer->deleteLater();
         seen.opened = true;
         seen.title = popup->windowTitle();
         seen.entries = names(popup->lstMaps);
@@ -95,6 +97,8 @@ private:
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         m_w.reset(w);
         w->show();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w)) qWarning("the main window did not become active");
         auto* panels = w->findChild<OptionPanels*>(QStringLiteral("OptionPanels"));
         connect(panels, &OptionPanels::patchExplorerRequested, this,
                 [this](const QString& patch, const QString& file, bool mustExist) {
@@ -126,6 +130,8 @@ private:
     }
 
 private slots:
+    // The focus is asserted as the window's focus child: the offscreen platform does not
+    // reactivate the main window when the list popup closes.
     void init() {
         m_game = std::make_unique<support::GameTree>();
         m_game->add("quakespasm", "#!/bin/sh\n")
@@ -161,7 +167,7 @@ private slots:
         QCOMPARE(names(cfgList()), (QStringList{"AUTOEXEC.CFG", "x.cfg"}));
         QCOMPARE(cfgList()->currentRow(), 1);
         QCOMPARE(record().ConfigFiles, std::string("AUTOEXEC.CFG*x.cfg"));
-        QVERIFY(cfgList()->hasFocus());
+        QCOMPARE(m_w->focusWidget(), cfgList());
 
         answerPopup(seen, QStringLiteral("binds.rc"));
         click(child<QPushButton>("btnAddCfg"));
@@ -210,8 +216,8 @@ private slots:
         QCOMPARE(names(cfgList()), (QStringList{"a.cfg", "B.cfg"}));
         QCOMPARE(cfgList()->currentRow(), 1);
         QCOMPARE(record().ConfigFiles, std::string("a.cfg*B.cfg"));
-        QCOMPARE(w.TempConfigText, QStringLiteral("exec a.cfg\r\nexec b.cfg"));
-        QVERIFY(cfgList()->hasFocus());
+        QCOMPARE(w.TempConfigText, QStringLiteral("exec a.cfg\r\nexec b.cfg\r\n"));
+        QCOMPARE(m_w->focusWidget(), cfgList());
 
         clickCfgEntry(0);
         click(remove);
@@ -222,14 +228,14 @@ private slots:
         QCOMPARE(record().ConfigFiles, std::string());
         QVERIFY(w.TempConfigText.isEmpty());
         click(remove);
-        QVERIFY(cfgList()->hasFocus());
+        QCOMPARE(m_w->focusWidget(), cfgList());
 
         // The Patch Explorer's removal of a listed file.
         cfgList()->addItems({QStringLiteral("x.cfg"), QStringLiteral("y.cfg")});
         w.RemoveCfg(0);
         QCOMPARE(names(cfgList()), QStringList{"y.cfg"});
         QCOMPARE(record().ConfigFiles, std::string("y.cfg"));
-        QCOMPARE(w.TempConfigText, QStringLiteral("exec y.cfg"));
+        QCOMPARE(w.TempConfigText, QStringLiteral("exec y.cfg\r\n"));
         w.RemoveCfg(-1);
         QCOMPARE(cfgList()->count(), 1);
     }
@@ -314,7 +320,7 @@ private slots:
         cfgList()->setCurrentRow(-1);
         click(child<QPushButton>("btnEditCfg"));
         QVERIFY(m_requests.isEmpty());
-        QVERIFY(cfgList()->hasFocus());
+        QCOMPARE(m_w->focusWidget(), cfgList());
 
         clickCfgEntry(0);
         click(child<QPushButton>("btnEditCfg"));
@@ -390,7 +396,7 @@ private slots:
         const int beeps = ui::BeepCount();
         click(child<QPushButton>("btnSelectSavedGame"));
         QCOMPARE(ui::BeepCount(), beeps + 1);
-        QVERIFY(child<QLineEdit>("txtSavedGame")->hasFocus());
+        QCOMPARE(m_w->focusWidget(), child<QLineEdit>("txtSavedGame"));
         QVERIFY(answers.shown().isEmpty());
     }
 

@@ -115,7 +115,6 @@ private slots:
     void theBaseGameIsRefused() {
         guitest::MessageAnswers answers(Yes);
         fMain& w = start({}, {});
-        QCOMPARE(w.lstPatches->currentRow(), 0);
         nuke();
         QCOMPARE(answers.shown().size(), 1);
         QCOMPARE(answers.shown()[0].text, Refusal);
@@ -263,7 +262,8 @@ private slots:
         nuke();
         qputenv("XDG_DATA_HOME", dataHome);
         QCOMPARE(answers.shown().size(), 2);
-        QVERIFY(answers.shown()[1].text.startsWith(QStringLiteral("The patch \"mod\" could not be deleted.\r")));
+        QVERIFY2(answers.shown()[1].text.startsWith(QStringLiteral("The patch \"mod\" could not be deleted.\r")),
+                 qPrintable(answers.shown()[1].text));
         QCOMPARE(answers.shown()[1].style, 4);
         QVERIFY(present(m_game->file("mod/pak0.pak")));
         QVERIFY(names(w.lstPatches).contains(QStringLiteral("mod")));

@@ -33,7 +33,8 @@ void fMain::connectPatchRemoval() {
 void fMain::btnNukePatch_Click() {
     core::settings::QuakeSet* r = currentRecord();
     if (r == nullptr) return;
-    const std::string patch = diskName(CurrentPatch);
+    const QString shownPatch = CurrentPatch;
+    const std::string patch = diskName(shownPatch);
     if (r->SelectedPatch.empty() || core::EqualsIgnoreAsciiCase(patch, "id1") ||
         core::EqualsIgnoreAsciiCase(r->SelectedPatch, "id1")) {
         ui::HeadMsg(QString::fromLatin1(core::gamedata::BaseGameRefusal), 4, HeadScript);
@@ -69,7 +70,7 @@ void fMain::btnNukePatch_Click() {
         BuildCommandLine();
     }
     if (!deletion.removed) {
-        ui::HeadMsg(QStringLiteral("The patch \"%1\" could not be deleted.").arg(CurrentPatch) +
+        ui::HeadMsg(QStringLiteral("The patch \"%1\" could not be deleted.").arg(shownPatch) +
                         QLatin1Char('\r') + deletion.failure,
                     4, HeadScript);
     }

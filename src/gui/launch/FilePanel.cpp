@@ -3,6 +3,7 @@
 // directory (the selected patch's directory, or "id1").
 #include "gui/launch/OptionPanels.h"
 
+#include "core/app/DirectoryListing.h"
 #include "core/app/Utilities.h"
 #include "core/gamedata/PatchFiles.h"
 #include "core/launch/FileOptions.h"

@@ -18,7 +18,7 @@ TEST(PatchRemoval, QuestionForEachStyle) {
     EXPECT_EQ(core::gamedata::NukeQuestion("ctf", 1),
               "Are you absolutely sure you want to delete the patch \"ctf\"?  This will permanently remove this patch "
               "directory from your hard drive.");
-    for (std::int16_t style : {0, 2, -1}) {
+    for (std::int16_t style : {std::int16_t{0}, std::int16_t{2}, std::int16_t{-1}}) {
         EXPECT_EQ(core::gamedata::NukeQuestion("CTF", style),
                   "Are you absolutely sure you want to delete the patch \"CTF\"?  This will move the patch directory "
                   "into the Recycle Bin.");
