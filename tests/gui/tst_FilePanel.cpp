@@ -43,10 +43,10 @@ struct PopupAnswer {
 };
 
 /** Answers the next list popup: records what it showed, then picks `choice` (cancels when empty). */
-void answerPopup(PopupAnswer& seen, const QString& choice) {
+void answerPopup(PopupAnswer& seen, const QString& choice, const QString& screenshot = {}) {
     seen.timer = std::make_unique<QTimer>();
     QTimer* timer = seen.timer.get();
-    QObject::connect(timer, &QTimer::timeout, [timer, &seen, choice] {
+    QObject::connect(timer, &QTimer::timeout, [timer, &seen, choice, screenshot] {
         auto* popup = qobject_cast<fMenu*>(QApplication::activeModalWidget());
         if (popup == nullptr) return;
         timer->stop();
@@ -54,6 +54,7 @@ void answerPopup(PopupAnswer& seen, const QString& choice) {
         seen.title = popup->windowTitle();
         seen.entries = names(popup->lstMaps);
         seen.modalFlag = ui::App::instance().ModalWindowOpen;
+        if (!screenshot.isEmpty()) guitest::saveScreenshot(popup, screenshot);
         const QList<QListWidgetItem*> found = popup->lstMaps->findItems(choice, Qt::MatchExactly);
         if (choice.isEmpty() || found.isEmpty()) {
             popup->btnCancel->click();
@@ -408,7 +409,7 @@ private slots:
         start("SelectedPatch=ctf\nFileOption=2\n");
         m_w->muFrame_Click(3);
         PopupAnswer seen;
-        answerPopup(seen, QStringLiteral("ctf1"));
+        answerPopup(seen, QStringLiteral("ctf1"), QStringLiteral("fMenu_demos"));
         click(child<QPushButton>("btnSelectDemo"));
         QCOMPARE(seen.title, QStringLiteral("ctf Demos"));
         QCOMPARE(seen.entries, (QStringList{"demo1", "Demo2", "ctf1"}));
