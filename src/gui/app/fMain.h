@@ -113,7 +113,7 @@ public:
     void muStopDemos_Click();
     void muNoMaps_Click();
     void txtMap_Change();
-    /** Removes the selected patch's directory after the user's confirmation (fMain_PatchRemoval.cpp). */
+    /** Removes the selected patch's directory after the user's confirmation (fMain_PatchFiles.cpp). */
     void btnNukePatch_Click();
     /** The Patch Explorer's hand-over of a file to the file options, and its removal of a config file. */
     void UpdateFileOptions(int Index, const QString& FileName = QString());
