@@ -95,6 +95,7 @@ fMain::fMain(QWidget* parent) : QWidget(parent) {
     setHints();
     buildGameDataControls();
     buildLaunchControls();
+    connectPatchRemoval();
 }
 
 bool fMain::eventFilter(QObject* watched, QEvent* event) {

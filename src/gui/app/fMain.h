@@ -116,6 +116,11 @@ public:
     /** QuakeCommandLine and TempConfigText as bytes: names from the disk need not be UTF-8. */
     const std::string& quakeCommandLineBytes() const { return m_quakeCommandLineBytes; }
     const std::string& tempConfigTextBytes() const { return m_tempConfigTextBytes; }
+    /** Removes the selected patch's directory after the user's confirmation (fMain_PatchFiles.cpp). */
+    void btnNukePatch_Click();
+    /** The Patch Explorer's hand-over of a file to the file options, and its removal of a config file. */
+    void UpdateFileOptions(int Index, const QString& FileName = QString());
+    void RemoveCfg(int Index);
     /** The three map lists and the state of their "Maps" menu entries. */
     const core::gamedata::MapCatalogue& mapCatalogue() const { return m_mapCatalogue; }
 
@@ -170,6 +175,7 @@ protected:
 
 private:
     void buildGameDataControls();
+    void connectPatchRemoval();
     bool eventFilterGameData(QObject* watched, QEvent* event);
     /** True when `w` is the location box, its line edit or its drop-down list. */
     bool locationBoxHasFocus(const QWidget* w) const;

@@ -1,5 +1,6 @@
 #include "gui/launch/OptionPanels.h"
 
+#include "core/launch/FileOptions.h"
 #include "core/launch/OptionEncoding.h"
 #include "gui/app/App.h"
 #include "gui/app/Hints.h"
@@ -109,6 +110,7 @@ OptionPanels::OptionPanels(fMain& main) : QObject(&main), m_main(main) {
     buildMultiplayer(main.frmOptions[6]);
     buildGL(main.frmOptions[7]);
     connectHandlers();
+    connectFileHandlers();
     setHints();
 }
 
@@ -856,12 +858,13 @@ void OptionPanels::muResolution_Click(int Index) {
 void OptionPanels::muBPP_Click(int Index) { txtGLbpp->setText(muBPP[static_cast<std::size_t>(Index)]->text()); }
 
 void OptionPanels::opFiles_Click(int Index) {
-    txtSavedGame->setEnabled(Index == 1);
-    btnSelectSavedGame->setEnabled(Index == 1);
-    btnSavedGameInfo->setEnabled(Index == 1);
-    txtPlayDemo->setEnabled(Index == 2);
-    btnSelectDemo->setEnabled(Index == 2);
-    txtRecordDemo->setEnabled(Index == 3);
+    const launch::FileOptionControls enabled = launch::FileOptionEnables(Index);
+    txtSavedGame->setEnabled(enabled.savedGame);
+    btnSelectSavedGame->setEnabled(enabled.savedGame);
+    btnSavedGameInfo->setEnabled(enabled.savedGame);
+    txtPlayDemo->setEnabled(enabled.playDemo);
+    btnSelectDemo->setEnabled(enabled.playDemo);
+    txtRecordDemo->setEnabled(enabled.recordDemo);
     if (QuakeSet* r = current()) r->FileOption = static_cast<std::int16_t>(Index);
     rebuild();
 }

@@ -153,6 +153,32 @@ public:
     void lblShirtColor_Click();
     void lblPantsColor_Click();
 
+    // --- fixed names: config files, saved games and demos (FilePanel.cpp) ---
+    /** Hands a file to the file options: option `Index`, its box filled from `FileName` (cut at its first "."). */
+    void UpdateFileOptions(int Index, const QString& FileName);
+    /** Selects option `Index` as its click does, leaving the boxes' texts alone. */
+    void UpdateFileOptions(int Index);
+    /** Removes entry `Index` of lstCfgFiles (-1: only focuses the list) and stores ConfigFiles. */
+    void RemoveCfg(int Index);
+    void btnAddCfg_Click();
+    void btnRemoveCfg_Click();
+    void btnCopyCfg_Click();
+    void btnEditCfg_Click();
+    void btnNewCfg_Click();
+    void btnSelectSavedGame_Click();
+    void btnSavedGameInfo_Click();
+    void btnSelectDemo_Click();
+
+signals:
+    /**
+     * The Patch Explorer is to open on `file` of `patch` ("id1" for the base game); with
+     * `mustExist` false the file is the reserved name of a new, untitled text. Emitted
+     * while ModalWindowOpen is set; the receiver shows the explorer modally.
+     */
+    void patchExplorerRequested(const QString& patch, const QString& file, bool mustExist);
+
+public:
+
     // --- our own ---
     /** Copies the state of these controls (and of cboMissionPack) into `s`. */
     void fillSnapshot(core::launch::OptionSnapshot& s) const;
@@ -183,6 +209,14 @@ private:
 
     core::settings::QuakeSet* current() const;
     void rebuild();
+
+    // Config files, saved games and demos (FilePanel.cpp).
+    void connectFileHandlers();
+    /** The file directory of the current QuakeSet and its patch name ("id1" when none is selected). */
+    std::string fileDirectory() const;
+    QString fileDirectoryPatch() const;
+    void storeConfigFiles();
+    void requestPatchExplorer(const QString& file, bool mustExist);
 
     fMain& m_main;
 };
