@@ -1,6 +1,7 @@
 #include "core/explorer/FileClassification.h"
 
 #include "core/app/DirectoryListing.h"
+#include "core/app/RunTimeError.h"
 
 #include <algorithm>
 #include <limits>

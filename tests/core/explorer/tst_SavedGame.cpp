@@ -186,16 +186,16 @@ TEST(SavedGame, HeaderWithoutLineEndsIsSkippedWithinBoundedMemory) {
 }
 
 TEST(SavedGame, RealSavesFromEngines) {
+    // Saves written by engines on Linux: LF line ends, comments between the blocks.
     struct Case {
         std::string file, first, time;
     };
     const std::vector<Case> cases = {
-        {"engine-made/qs_start_s0.sav", "Level:  start - Introduction", "Time:  0:"},
-        {"engine-made/dp_start_s0.sav", "Level:  start - Introduction", "Time:  0:01"},
-        {"engine-made/dpserver_start_s0.sav", "Level:  start - ", "Time:  0:"},
-        {"librequake/lq1/s0.sav", "Level:  ", "Time:  "},
-        {"librequake/lq1/lq1.sav", "Level:  ", "Time:  "},
-        {"librequake/lq1/autosave/start.sav", "Level:  start", "Time:  "},
+        {"engine-made/qs_start_s0.sav", "Level:  start - ", "Time:  0:10"},
+        {"engine-made/dp_start_s0.sav", "Level:  start - ", "Time:  0:01"},
+        {"engine-made/dpserver_start_s0.sav", "Level:  start - ", "Time:  0:01"},
+        {"librequake/lq1/s0.sav", "Level:  voreskintest - ", "Time:  0:15"},
+        {"librequake/lq1/autosave/start.sav", "Level:  start - ", "Time:  29:01"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -204,12 +204,14 @@ TEST(SavedGame, RealSavesFromEngines) {
         std::vector<std::string> reports;
         const std::string s =
             SavedGameInfo(path, [&](const RunTimeError& e, const std::string&) { reports.push_back(e.description()); });
-        EXPECT_TRUE(reports.empty()) << reports.front();
-        EXPECT_THAT(line(s, 0), testing::StartsWith(c.first));
-        EXPECT_THAT(line(s, 1), testing::StartsWith(c.time));
-        EXPECT_THAT(s, HasSubstr("\rName:  "));
-        EXPECT_THAT(s, testing::Not(HasSubstr("Health:  \r")));
+        EXPECT_TRUE(reports.empty());
+        EXPECT_EQ(line(s, 0), c.first);
+        EXPECT_EQ(line(s, 1), c.time);
     }
+    const std::string path = RealData + "/librequake/lq1/lq1.sav";
+    EXPECT_EQ(SavedGameInfo(path, {}),
+              "Level:  lq_greenwood - Libre Hades\rTime:  1:38\rFound Secrets:  0/2 (0%)\rKilled Monsters:  0/69 (0%)\r\r"
+              "Name:  player\rHealth:  100\rArmor: 137 (Yellow)\rShells:  100\rNails:  200\rRockets:  97\rCells:  100");
 }
 
 TEST(SavedGame, CliPrintsTheSummary) {
