@@ -1,6 +1,7 @@
 // The main window's side of the Patch Explorer: opening it, and taking what it hands back.
 #include "gui/app/fMain.h"
 
+#include "core/app/DirectoryListing.h"
 #include "core/app/Utilities.h"
 #include "core/explorer/FileClassification.h"
 #include "gui/app/App.h"

@@ -2,6 +2,7 @@
 
 #include "core/explorer/WaveSound.h"
 
+#include <QAudioDevice>
 #include <QDir>
 #include <QMediaDevices>
 #include <QSoundEffect>

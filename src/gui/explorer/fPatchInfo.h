@@ -63,7 +63,8 @@ public:
 
     // --- fixed names: state ---
     QString ExplorerPatch;
-    QString ExplorerFile;
+    /** The file to select, as bytes. */
+    std::string ExplorerFile;
     /** Full path of the patch directory, as bytes. */
     std::string PatchPath;
     /** Name of the selected file as bytes, or "untitled". */
