@@ -197,7 +197,8 @@ private slots:
         pick(w->cboFile, 2);
         w->txtInfo->moveCursor(QTextCursor::End);
         QTest::mouseClick(w->txtInfo->viewport(), Qt::LeftButton, {}, QPoint(200, 200));
-        QTest::keyClicks(QApplication::focusWidget(), "echo d\n");
+        QTest::keyClicks(QApplication::focusWidget(), "echo d");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(w->FileModified);
         QCOMPARE(w->lblFileInfo->text(), QStringLiteral(" unix.cfg (Config File, 16 bytes)  - File Modified"));
         click(w->btnSave);
@@ -211,27 +212,23 @@ private slots:
     }
 
     void twoGigabyteTextFile() {
-        const std::string path = m_game->file("mod/huge.txt");
-        m_game->add("mod/huge.txt", "start\n");
-        std::filesystem::resize_file(path, 2'200'000'000ULL); // sparse: zero bytes after the start
-        m_game->add("mod/big.log", "");
-        {
-            int fd = ::open(m_game->file("mod/big.log").c_str(), O_WRONLY);
-            QVERIFY(fd >= 0);
-            QVERIFY(::ftruncate(fd, 2'200'000'000LL) == 0);
-            QVERIFY(::pwrite(fd, "x", 1, 0) == 1);
-            ::close(fd);
-        }
-        auto w = open(QStringLiteral("mod"), QStringLiteral("huge.txt"));
-        QCOMPARE(w->ViewMode, std::int16_t(2)); // zeros are NUL bytes
-        QCOMPARE(w->lblFileInfo->text(), QStringLiteral(" huge.txt (Text File, 2,200.0M)"));
+        // Sparse files: the zeros after the written start cost no disk.
+        auto sparse = [this](const std::string& name, const std::string& start) {
+            m_game->add(name, start);
+            std::filesystem::resize_file(m_game->file(name), 2'200'000'000ULL);
+        };
+        sparse("mod/huge.bin", "start\n");
         std::string text(40000, 'a');
         for (std::size_t i = 79; i < text.size(); i += 80) text[i] = '\n';
-        m_game->add("mod/text.txt", text);
-        std::filesystem::resize_file(m_game->file("mod/text.txt"), 40000);
-        pick(w->cboFile, 2);
+        sparse("mod/huge.txt", text);
+        auto w = open(QStringLiteral("mod"), QStringLiteral("huge.bin"));
+        QCOMPARE(w->ViewMode, std::int16_t(2)); // zeros are NUL bytes
+        QCOMPARE(w->lblFileInfo->text(), QStringLiteral(" huge.bin (bin file, 2,200.0M)"));
+        pick(w->cboFile, 1);
         QCOMPARE(w->ViewMode, std::int16_t(1));
         QCOMPARE(w->txtInfo->toPlainText().size(), 32768);
+        QVERIFY(w->txtInfo->isReadOnly());
+        QCOMPARE(w->lblFileInfo->text(), QStringLiteral(" huge.txt (Text File, 2,200.0M)"));
     }
 
     void cancellingTheSaveQuestion() {
@@ -479,7 +476,6 @@ private slots:
         QCOMPARE(messages().size(), 2);
         QCOMPARE(messages()[1].text, QStringLiteral("Why in the name of Zorblax would you try to delete a file that "
                                                     "doesn't even exist yet?"));
-        answers.queue(QMessageBox::No);
         w.reset();
 
         ui::MessageSeam::clearShown();
@@ -533,7 +529,7 @@ private slots:
         m_game->add("quake", "").add("id1/pak0.pak", support::makePak({{"a", "b"}}));
         m_game->add("id1/s1.sav", support::typicalSave()).add("id1/autoexec.cfg", "bind q quit\n");
         m_game->addDir("emptymod/sub");
-        const QByteArray ini = "[Main]\r\nDefaultQuakeSet=Test\r\n[Test]\r\nQuakeDir=" +
+        const QByteArray ini = "[Main]\r\nQuakeSets=Test\r\nDefaultQuakeSet=Test\r\nHelpingHead=false\r\n[QuakeSet Test]\r\nQuakeDir=" +
                                QByteArray::fromStdString(m_game->path()) + "\r\nQuakeApp=quake\r\nFileOption=1\r\nSavedGame=S1\r\n";
         QFile f(dir.filePath(QStringLiteral("Ignite.ini")));
         QVERIFY(f.open(QIODevice::WriteOnly));
