@@ -335,11 +335,15 @@ bool fPatchInfo::askToSave() {
 void fPatchInfo::cboFile_Click() {
     if (Switching) return;
     if (FileModified) {
+        const std::string picked = selectedName();
+        const bool nothingPicked = cboFile->currentIndex() < 0;
         if (!askToSave()) {
             selectIndexQuietly(IsNewFile ? -1 : findFile(CurrentFile));
             txtInfo->setFocus(Qt::OtherFocusReason);
             return;
         }
+        // Saving a new text fills the list again: the pick is made again in the new list.
+        if (selectedName() != picked) selectIndexQuietly(nothingPicked ? -1 : findFile(picked));
     }
     const std::string name = selectedName();
     if (cboFile->currentIndex() < 0) return;
