@@ -273,6 +273,25 @@ private slots:
         guitest::saveScreenshot(w.get(), QStringLiteral("fPatchInfo_closed_state"));
     }
 
+    void savingOnSwitch() {
+        m_game->add("mod/a.cfg", "a\n").add("mod/c.cfg", "c\n");
+        guitest::MessageAnswers answers;
+        auto w = open(QStringLiteral("mod"), QStringLiteral("a.cfg"));
+        click(w->btnNew);
+        QTest::keyClicks(QApplication::focusWidget(), "bind b bye");
+        // Yes saves the new text under a chosen name; the file picked is then opened.
+        answers.queue(QMessageBox::Yes);
+        m_dialogAnswers << q(m_game->file("mod/b.cfg"));
+        pick(w->cboFile, 1);
+        QCOMPARE(items(w->cboFile), (QStringList{"a.cfg", "b.cfg", "c.cfg"}));
+        QCOMPARE(w->cboFile->currentText(), QStringLiteral("c.cfg"));
+        QCOMPARE(w->txtInfo->toPlainText(), QStringLiteral("c\n"));
+        QVERIFY(!w->FileModified && !w->IsNewFile);
+        QFile f(q(m_game->file("mod/b.cfg")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("bind b bye\r\n"));
+    }
+
     void newTextSaveAs() {
         m_game->add("mod/taken.cfg", "keep me\n");
         guitest::MessageAnswers answers;
