@@ -567,6 +567,19 @@ private slots:
         QCOMPARE(messages().size(), 2);
         QCOMPARE(messages()[0].text, QStringLiteral("Oooh... I can't find that file."));
         QCOMPARE(messages()[1].text, QStringLiteral("Sorry... this directoy has nothing for me to explore."));
+        m_game->add("UPPER/Readme.TXT", "r\n");
+        QTimer upper;
+        connect(&upper, &QTimer::timeout, this, [&] {
+            if (auto* w = qobject_cast<fPatchInfo*>(QApplication::activeModalWidget())) {
+                upper.stop();
+                QCOMPARE(w->windowTitle(), QStringLiteral("Patch Explorer [UPPER]"));
+                QCOMPARE(w->cboFile->currentText(), QStringLiteral("Readme.TXT"));
+                w->close();
+            }
+        });
+        upper.start(20);
+        main->LaunchPatchExplorer(QStringLiteral("upper"), QStringLiteral("readme.txt"), true);
+        QCOMPARE(messages().size(), 2);
 
         // The explorer runs modally: a timer acts in it as the player would.
         bool seen = false;

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <filesystem>
 
 namespace {
 
@@ -29,7 +30,15 @@ void fMain::LaunchPatchExplorer(const QString& patch, const QString& file, bool 
     ui::Guarded(QStringLiteral("<Launching Patch Explorer>"), [&] {
         const core::settings::QuakeSet* r = currentRecord();
         const QString quakeDir = r != nullptr ? QString::fromStdString(r->QuakeDir) : CurrentQuakeDir;
-        const std::string dir = core::joinPath(QFile::encodeName(quakeDir).toStdString(), QFile::encodeName(patch).toStdString());
+        const std::string gameDir = QFile::encodeName(quakeDir).toStdString();
+        std::string patchName = QFile::encodeName(patch).toStdString();
+        // "id1" may stand for "ID1" on disk.
+        if (!std::filesystem::is_directory(core::joinPath(gameDir, patchName))) {
+            for (const std::string& sub : core::listSubdirectories(gameDir)) {
+                if (core::EqualsIgnoreAsciiCase(sub, patchName)) patchName = sub;
+            }
+        }
+        const std::string dir = core::joinPath(gameDir, patchName);
         const auto refusal =
             core::explorer::CheckExplorerRequest(dir, QFile::encodeName(file).toStdString(), mustExist);
         const QString script = QString::fromLatin1(core::explorer::RefusalScript);
@@ -44,7 +53,7 @@ void fMain::LaunchPatchExplorer(const QString& patch, const QString& file, bool 
         auto* cfgList = findChild<QListWidget*>(QStringLiteral("lstCfgFiles"));
         auto* savedGame = findChild<QLineEdit*>(QStringLiteral("txtSavedGame"));
         auto* playDemo = findChild<QLineEdit*>(QStringLiteral("txtPlayDemo"));
-        ExplorerRequest request{quakeDir, patch, file, listTexts(cfgList),
+        ExplorerRequest request{quakeDir, QFile::decodeName(QByteArray::fromStdString(patchName)), file, listTexts(cfgList),
                                 savedGame != nullptr ? savedGame->text() : QString(),
                                 playDemo != nullptr ? playDemo->text() : QString()};
 
