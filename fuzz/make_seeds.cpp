@@ -1,8 +1,9 @@
 // Writes the seed corpus for the fuzz targets: small archives and maps made with the
 // tests' fixture writers, good ones and ones broken in each way the readers check.
-// Usage: make_fuzz_seeds DIR  (writes DIR/pak/* and DIR/map/*)
+// Usage: make_fuzz_seeds DIR  (writes DIR/pak/*, DIR/map/* and DIR/sav/*)
 #include "support/BspWriter.h"
 #include "support/PakWriter.h"
+#include "support/SaveWriter.h"
 #include "support/TempDir.h"
 
 #include <cstdio>
@@ -58,5 +59,15 @@ int main(int argc, char** argv) {
         // The map target reads its input as an archive of maps too.
         writeFile(dir + "/map/" + name, bytes);
     }
+    const std::vector<std::pair<std::string, std::string>> saves = {
+        {"crlf.sav", typicalSave()},
+        {"lf_comment.sav", typicalSave(SaveStyle{"\n", " // #1"})},
+        {"cr.sav", typicalSave(SaveStyle{"\r", ""})},
+        {"no_player.sav", makeSave({typicalGlobals(), typicalWorld()})},
+        {"text_numbers.sav", makeSave({{{"time", "x"}, {"total_secrets", "2"}, {"found_secrets", "y"}}})},
+        {"open_at_end.sav", "header\n{"},
+        {"unclosed.sav", "{\n\"time\" \"1\"\n"},
+    };
+    for (const auto& [name, bytes] : saves) writeFile(dir + "/sav/" + name, bytes);
     return 0;
 }

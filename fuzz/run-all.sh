@@ -29,6 +29,8 @@ if [[ -d "$realdata" ]]; then
     < <(find "$realdata" -type f -iname '*.pak' -print0)
   while IFS= read -r -d '' f; do cp "$f" "$work/seeds/map/real_$(basename "$f")"; done \
     < <(find "$realdata" -type f -iname '*.bsp' -print0)
+  while IFS= read -r -d '' f; do cp "$f" "$work/seeds/sav/real_$(basename "$f")"; done \
+    < <(find "$realdata" -type f -iname '*.sav' -print0)
 else
   echo "run-all.sh: no real data at $realdata; seeding with made fixtures only" >&2
 fi
@@ -37,6 +39,7 @@ fi
 seeds_for() {
   case "$1" in
     fuzz_pak_*) echo pak ;;
+    fuzz_saved_*) echo sav ;;
     *) echo map ;;
   esac
 }

@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config git
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-multimedia-dev
   libgtest-dev libgmock-dev
   fonts-dejavu-core
   desktop-file-utils appstream groff-base dpkg-dev

@@ -28,5 +28,6 @@ int cmdPak(const Args& args);
 int cmdPatches(const Args& args);
 int cmdMaps(const Args& args);
 int cmdLaunch(const Args& args);
+int cmdSavegame(const Args& args);
 
 } // namespace cli

@@ -24,6 +24,7 @@ constexpr Command Commands[] = {
     {"preview", "preview INIFILE [NAME]", cli::cmdPreview},
     {"resave", "resave INIFILE OUTFILE", cli::cmdResave},
     {"launch", "launch INIFILE [NAME]", cli::cmdLaunch},
+    {"savegame", "savegame FILE", cli::cmdSavegame},
 };
 
 int usage() {

@@ -132,6 +132,14 @@ public:
     std::array<QAction*, 3> muNMA{};
     QAction* muNoMaps = nullptr;
 
+    // --- Patch Explorer (fMain_Explorer.cpp) ---
+    /**
+     * Opens the Patch Explorer on `patch` of the current QuakeSet's game directory with
+     * `file` selected, unless the file must exist and does not, or the directory holds no
+     * file (the Head message box says so). Returns when the explorer is closed.
+     */
+    void LaunchPatchExplorer(const QString& patch, const QString& file, bool mustExist);
+
     // --- QuakeSet management and option panels (fMain_QuakeSets.cpp, gui/launch/) ---
     /** Action 0 copy, 1 delete, 2 rename, 3 new: the one routine behind all list changes. */
     void QuakeSetChange(std::int16_t Action);

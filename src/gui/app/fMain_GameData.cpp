@@ -306,7 +306,9 @@ void fMain::btnExplore_Click() {
 }
 
 void fMain::btnExplorePatch_Click() {
-    // The Patch Explorer opens here once it exists; until then there is nothing to show.
+    const core::settings::QuakeSet* r = currentRecord();
+    const QString patch = r == nullptr || r->SelectedPatch.empty() ? QStringLiteral("id1") : fromStd(r->SelectedPatch);
+    LaunchPatchExplorer(patch, QStringLiteral("readme.txt"), false);
 }
 
 void fMain::btnSuperRefresh_Click() {
