@@ -72,19 +72,9 @@ void fMain::LaunchPatchExplorer(const QString& patch, const QString& file, bool 
             cfgList->addItem(name);
             storeConfigFiles();
         });
-        connect(&explorer, &fPatchInfo::configFileRemoved, this, [cfgList, storeConfigFiles](int index) {
-            if (cfgList == nullptr || index < 0 || index >= cfgList->count()) return;
-            delete cfgList->takeItem(index);
-            storeConfigFiles();
-        });
-        connect(&explorer, &fPatchInfo::fileOptionChosen, this, [this, savedGame, playDemo](int index, const QString& name) {
-            // The boxes take the name up to its first "."; their change handlers store it.
-            const QString base = QString::fromStdString(core::explorer::NameBeforeFirstDot(name.toStdString()));
-            if (index == 1 && savedGame != nullptr) savedGame->setText(base);
-            if (index == 2 && playDemo != nullptr) playDemo->setText(base);
-            if (auto* option = findChild<QAbstractButton*>(QStringLiteral("opFiles_%1").arg(index))) option->click();
-            BuildCommandLine();
-        });
+        connect(&explorer, &fPatchInfo::configFileRemoved, this, [this](int index) { RemoveCfg(index); });
+        connect(&explorer, &fPatchInfo::fileOptionChosen, this,
+                [this](int index, const QString& name) { UpdateFileOptions(index, name); });
         connect(&explorer, &fPatchInfo::savedGameCleared, this, [savedGame] {
             if (savedGame != nullptr) savedGame->clear();
         });

@@ -63,7 +63,10 @@ private:
 
 } // namespace
 
-void fMain::buildOptionPanels() { m_panels = new OptionPanels(*this); }
+void fMain::buildOptionPanels() {
+    m_panels = new OptionPanels(*this);
+    connect(m_panels, &OptionPanels::patchExplorerRequested, this, &fMain::LaunchPatchExplorer);
+}
 
 void fMain::connectQuakeSetControls() {
     connect(btnNewQuakeSet, &QPushButton::clicked, this, &fMain::btnNewQuakeSet_Click);
