@@ -3,6 +3,7 @@
 #include "gui/app/App.h"
 #include "gui/app/BusyCursor.h"
 #include "gui/app/PlainMessage.h"
+#include "gui/app/ProgramPictures.h"
 #include "gui/app/fMain.h"
 
 #include <QApplication>
@@ -72,6 +73,7 @@ int Main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Ignite"));
     QApplication::setOrganizationName(QStringLiteral("Ignite"));
     QApplication::setApplicationVersion(QStringLiteral("0.93"));
+    QApplication::setWindowIcon(ProgramIcon());
     fMain* w = StartIgnite(DefaultStartPaths());
     if (w == nullptr) return 0;
     w->ShowAfterLoad();
