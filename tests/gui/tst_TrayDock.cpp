@@ -168,6 +168,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(w->muTray->isVisible(), 10000);
         QCOMPARE(w->muSetsArray.size(), std::size_t(2));
         QCOMPARE(w->muSetsArray[1]->text(), QStringLiteral("Beta"));
+        QTest::qWait(300);
         QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral(IGNITE_SCREENSHOT_DIR "/trayMenuOnXvfb.png"));
         QSignalSpy launched(w.get(), &fMain::runRequested);
         const QRect entry = w->muTray->actionGeometry(w->muSetsArray[1]);
@@ -177,6 +178,7 @@ private slots:
         QTRY_VERIFY(!w->muTray->isVisible());
 
         // Minimised, the window lives in the tray; a double click brings it back.
+        if (!session->hasWindowManager) qInfo("no window manager (openbox): minimising is not tried");
         if (session->hasWindowManager) {
             w->showMinimized();
             QTRY_VERIFY_WITH_TIMEOUT(w->isHidden(), 10000);

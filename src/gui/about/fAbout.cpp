@@ -75,11 +75,14 @@ QString fAbout::BuildCreditText() {
 }
 
 void fAbout::Form_Load() {
-    adjustSize();
     m_credit = BuildCreditText();
     lblCredit->setText(ui::displayText(m_credit));
     m_copyright = TrademarkNotice();
     lblCopyright->setText(m_copyright);
+    // The wrapped notice takes the credits' width; both keep the height they need.
+    lblCredit->setMinimumSize(lblCredit->sizeHint());
+    lblCopyright->setFixedWidth(lblCredit->minimumWidth());
+    lblCopyright->setMinimumHeight(lblCopyright->heightForWidth(lblCredit->minimumWidth()));
     adjustSize();
     const QRect screen = ui::screenGeometry();
     move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
