@@ -168,7 +168,8 @@ private slots:
             pickComboEntry(d->cboNukeStyle, 1);
             pickComboEntry(d->cboBaseQuakeSet, 2);
             guitest::saveScreenshot(d, QStringLiteral("fSettings"));
-            QCOMPARE(changed.count(), 0);
+            // The icon choice is stored at once; everything else waits for Okay.
+            QCOMPARE(changed.count(), 1);
             QTest::mouseClick(d->btnOkay, Qt::LeftButton);
         });
         QTest::mouseClick(w.btnSettings, Qt::LeftButton);
@@ -176,7 +177,7 @@ private slots:
         const auto& s = ui::App::instance().settings;
         QVERIFY(modalWhileOpen);
         QVERIFY(!ui::App::instance().ModalWindowOpen);
-        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.count(), 2);
         QVERIFY(s.MinimizeOnStartup);
         QVERIFY(w.muMinOnStartup->isChecked());
         QCOMPARE(s.TrayIconMouseOverText, std::string("Frag time"));
@@ -469,6 +470,21 @@ private slots:
         QTRY_VERIFY(w.isVisible());
         QVERIFY(!w.isMinimized());
         QVERIFY(w.frameCommandLine->isVisible());
+    }
+
+    void minimisedAtStartLivesInTheTray() {
+        guitest::MessageAnswers answers;
+        fMain& w = start("[Main]\nSysTray=true\nMinimizeOnStartup=true\nShowCommandLinePreview=false\n");
+        w.hide();
+        w.ShowAfterLoad();
+        QTRY_VERIFY(w.isHidden());
+        QVERIFY(!ui::HeadWindow::IsVisible());
+        emit w.trayIcon->doubleClicked();
+        QTRY_VERIFY(w.isVisible());
+        QVERIFY(!w.isMinimized());
+        QVERIFY(!w.frameCommandLine->isVisible());
+        QVERIFY(!w.muCLPShow->isChecked());
+        QTRY_VERIFY(ui::HeadWindow::IsVisible());
     }
 
     void withoutATrayMinimisingKeepsTheWindow() {

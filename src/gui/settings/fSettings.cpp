@@ -180,6 +180,7 @@ void fSettings::txtTipText_Change() { trayPic->setToolTip(txtTipText->text()); }
 void fSettings::btnDefaultTray_Click() {
     App::instance().settings.TrayIconPath = "**DEFAULT**";
     showPicture(m_main.defaultTrayIcon);
+    emit m_main.settingsChanged();
 }
 
 void fSettings::btnChangeIcon_Click() {
@@ -194,6 +195,7 @@ void fSettings::btnChangeIcon_Click() {
         return;
     }
     App::instance().settings.TrayIconPath = toBytes(chosen);
+    emit m_main.settingsChanged();
     try {
         showPicture(ui::LoadTrayPicture(chosen));
     } catch (const core::RunTimeError& e) {
