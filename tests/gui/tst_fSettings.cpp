@@ -402,6 +402,18 @@ private slots:
         QCOMPARE(w.QuakeSetTable[2].GLWidth, shown == QStringLiteral("Tuned") ? 1024 : 640);
     }
 
+    void choicesOutsideTheListsAreKept() {
+        guitest::MessageAnswers answers;
+        fMain& w = start("[Main]\nRunAction=7\nNukeStyle=-3\n");
+        fSettings d(w, &w);
+        QCOMPARE(d.cboRunAction->currentIndex(), -1);
+        QCOMPARE(d.cboNukeStyle->currentIndex(), -1);
+        QTest::mouseClick(d.btnOkay, Qt::LeftButton);
+        QCOMPARE(ui::App::instance().settings.RunAction, 7);
+        QCOMPARE(ui::App::instance().settings.NukeStyle, -3);
+        for (QAction* a : w.muStartupAction) QVERIFY(!a->isChecked());
+    }
+
     void trayMenuFollowsTheQuakeSetList() {
         guitest::MessageAnswers answers(2);
         fMain& w = start("[Main]\nQuakeSets=Beta,Delta,Alpha\nSysTray=true\n");
