@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev
   fonts-dejavu-core
   desktop-file-utils appstream groff-base dpkg-dev
-  xvfb openbox xdotool x11-utils
+  xvfb openbox trayer xdotool x11-utils
   quakespasm darkplaces-server util-linux coreutils
 )
 if [[ "${1:-}" == "--fuzz" ]]; then

@@ -8,7 +8,7 @@ App& App::instance() {
 }
 
 void App::reset() {
-    ModalWindowOpen = false;
+    ModalWindowOpen.clear();
     TempFileLast = -1;
     TempFiles.clear();
     TrayMenuCount = 1;

@@ -19,7 +19,21 @@ public:
     QString AppPath;
     QString IniFile;
     const QString CrLf = QStringLiteral("\r\n");
-    bool ModalWindowOpen = false;
+    /** True while any modal window opened by the program is open; nests. */
+    class ModalCount {
+    public:
+        operator bool() const { return m_depth > 0; }
+        void enter() { ++m_depth; }
+        void leave() {
+            if (m_depth > 0) --m_depth;
+        }
+        void clear() { m_depth = 0; }
+        int depth() const { return m_depth; }
+
+    private:
+        int m_depth = 0;
+    };
+    ModalCount ModalWindowOpen;
     std::int16_t TempFileLast = -1;
     QStringList TempFiles;
     /** Number of QuakeSet entries loaded in the notification-area menu. */
@@ -34,11 +48,14 @@ private:
     App() = default;
 };
 
-/** Sets ModalWindowOpen for the lifetime of a modal window opened by the main window. */
+/**
+ * Sets ModalWindowOpen for the lifetime of a modal window opened by the main window. Scopes
+ * nest: a file dialog opened from the settings dialog leaves the flag set when it closes.
+ */
 class ModalScope {
 public:
-    ModalScope() { App::instance().ModalWindowOpen = true; }
-    ~ModalScope() { App::instance().ModalWindowOpen = false; }
+    ModalScope() { App::instance().ModalWindowOpen.enter(); }
+    ~ModalScope() { App::instance().ModalWindowOpen.leave(); }
     ModalScope(const ModalScope&) = delete;
     ModalScope& operator=(const ModalScope&) = delete;
 };

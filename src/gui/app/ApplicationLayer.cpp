@@ -3,6 +3,7 @@
 #include "gui/app/App.h"
 #include "gui/app/BusyCursor.h"
 #include "gui/app/PlainMessage.h"
+#include "gui/app/ProgramPictures.h"
 #include "gui/app/fMain.h"
 
 #include "core/app/SettingsPlace.h"
@@ -86,11 +87,7 @@ int Main(int argc, char** argv) {
     // No organisation name: Qt would nest it into the per-user paths (~/.config/Ignite/Ignite/).
     QApplication::setApplicationVersion(QStringLiteral("0.93"));
     QGuiApplication::setDesktopFileName(QStringLiteral(IGNITE_APP_ID));
-    QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/ignite-%1.png").arg(size), QSize(size, size));
-    }
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(IGNITE_APP_ID), icon));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(IGNITE_APP_ID), ProgramIcon()));
     fMain* w = StartIgnite(DefaultStartPaths());
     if (w == nullptr) return 0;
     w->ShowAfterLoad();

@@ -8,6 +8,8 @@
 #include "gui/app/Hints.h"
 #include "gui/app/ReportError.h"
 #include "gui/app/Twips.h"
+#include "gui/about/fAbout.h"
+#include "gui/settings/SystemTray.h"
 #include "gui/head/HeadWindow.h"
 #include "gui/launch/PlayerColors.h"
 
@@ -29,8 +31,10 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace {
 
@@ -91,6 +95,7 @@ fMain::fMain(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Ignite"));
     buildControls();
     buildMenus();
+    buildSettingsAndTray();
     ui::HeadWindow::setMenuItem(muHelpOn);
     setHints();
     buildGameDataControls();
@@ -346,6 +351,11 @@ void fMain::Form_Load() {
     LoadINIData();
     move(ui::toPixels(app.settings.MainLeft), ui::toPixels(app.settings.MainTop));
 
+    SetTrayPicture();
+    if (app.settings.SysTray) {
+        trayIcon->AddTrayIcon(trayIcon->picture(), QString::fromStdString(app.settings.TrayIconMouseOverText));
+    }
+
     muSysTray->setChecked(app.settings.SysTray);
     muMinOnStartup->setChecked(app.settings.MinimizeOnStartup);
     for (std::size_t i = 0; i < muStartupAction.size(); ++i) {
@@ -459,7 +469,13 @@ void fMain::btnExit_Click() { close(); }
 void fMain::muExit_Click() { close(); }
 
 void fMain::btnAbout_Click() {
-    // The about box comes with its own window; until then there is nothing to show.
+    std::unique_ptr<fAbout> about;
+    {
+        ui::BusyCursor busy;
+        about = std::make_unique<fAbout>(this);
+    }
+    const ui::ModalScope modal;
+    about->exec();
 }
 
 void fMain::changeEvent(QEvent* event) {
@@ -473,7 +489,10 @@ void fMain::changeEvent(QEvent* event) {
             muHelpOn->setChecked(true);
         }
         // Without a notification area the window must stay reachable from the taskbar.
-        if (app.settings.SysTray && QSystemTrayIcon::isSystemTrayAvailable()) hide();
+        // Later, not now: showMinimized() makes the window visible again after this event.
+        QTimer::singleShot(0, this, [this] {
+            if (isMinimized() && App::instance().settings.SysTray && ui::SystemTray::isAvailable()) hide();
+        });
     }
     if (!app.ModalWindowOpen && windowState() == Qt::WindowNoState && app.settings.HelpingHead) {
         ui::HeadWindow::Show();
@@ -497,6 +516,7 @@ void fMain::Form_Unload() {
         }
         SaveSettings();
         ui::HeadWindow::Unload();
+        if (app.settings.SysTray) trayIcon->RemoveTrayIcon();
     });
     // Leftover temporary config files: errors are ignored on the way out.
     for (int i = 0; i <= app.TempFileLast && i < app.TempFiles.size(); ++i) {

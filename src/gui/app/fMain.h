@@ -3,6 +3,7 @@
 #include "core/gamedata/MapCatalogue.h"
 #include "core/settings/QuakeSet.h"
 
+#include <QIcon>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -20,6 +21,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
 class QToolButton;
+namespace ui {
+class SystemTray;
+}
 
 /** The main window: the QuakeSet list, the catalogues, the option frames and the preview. */
 class fMain : public QWidget {
@@ -217,4 +221,37 @@ private:
     int m_previewHeight = 0;
     bool m_startMinimized = false;
     bool m_unloaded = false;
+
+    // --- settings dialog, quick settings and notification-area icon (fMain_Settings.cpp) ---
+public:
+    /** The notification-area icon and the picture loaded for it. */
+    ui::SystemTray* trayIcon = nullptr;
+    /** The built-in icon picture. */
+    QIcon defaultTrayIcon;
+    /** Loads trayIcon's picture from TrayIconPath; a missing or invalid file means the built-in one. */
+    void SetTrayPicture();
+    void btnSettings_Click();
+    /** The right mouse button on btnSettings: the quick-settings menu at the mouse. */
+    void btnSettings_RightClick();
+    void muSysTray_Click();
+    void muMinOnStartup_Click();
+    void muCLPShow_Click();
+    void muHelpOn_Click();
+    void muStartupAction_Click(int Index);
+    /** Selects QuakeSet `Index` and launches it. */
+    void muSetsArray_Click(int Index);
+    void muShow_Click();
+    /** The icon's right button: muTray at the mouse, unless a modal window is open. */
+    void trayIcon_ContextRequest();
+    /** The icon's double click: muShow_Click, unless a modal window is open. */
+    void trayIcon_DblClick();
+
+signals:
+    /** An application setting was changed by the settings dialog or the quick-settings menu. */
+    void settingsChanged();
+    /** btnRunQuake_Click is about to launch the current QuakeSet. */
+    void runRequested();
+
+private:
+    void buildSettingsAndTray();
 };

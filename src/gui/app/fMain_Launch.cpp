@@ -41,6 +41,7 @@ void fMain::lstQuakeSets_DblClick() { btnRunQuake_Click(); }
 
 void fMain::btnRunQuake_Click() {
     using namespace core::launch;
+    emit runRequested();
     ui::App& app = ui::App::instance();
     SaveSettings();
     const core::settings::QuakeSet* r = currentRecord();
