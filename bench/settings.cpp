@@ -1,5 +1,7 @@
 // Loading and saving settings files of growing size: the time per QuakeSet must stay
-// flat (loading at 5,000 QuakeSets within 1.5x of loading at 100).
+// flat. Loading, building the file's text and the whole save (text, write, fsync,
+// rename) at 10,000 QuakeSets must each take within 1.5x the time per QuakeSet they
+// take at 100, measured in the same run.
 #include "core/settings/SettingsFile.h"
 
 #include <algorithm>
@@ -49,29 +51,50 @@ int main() {
     char dirTemplate[] = "/tmp/ignite-bench-settings-XXXXXX";
     if (mkdtemp(dirTemplate) == nullptr) return 1;
     const std::string dir = dirTemplate;
-    const std::vector<int> sizes = {10, 100, 1000, 5000};
-    double loadAt100 = 0;
-    double loadAt5000 = 0;
-    std::printf("%10s %18s %18s\n", "QuakeSets", "load ns/QuakeSet", "save ns/QuakeSet");
+    const std::vector<int> sizes = {100, 1000, 5000, 10000};
+    struct Row {
+        int n;
+        std::size_t bytes;
+        double load, text, save;
+    };
+    std::vector<Row> rows;
+    std::printf("%10s %10s %18s %18s %18s\n", "QuakeSets", "file KB", "load ns/QuakeSet", "text ns/QuakeSet",
+                "save ns/QuakeSet");
     for (int n : sizes) {
         const std::string path = dir + "/Ignite-" + std::to_string(n) + ".ini";
-        WriteFileAtomically(path, settingsFile(n));
-        const int runs = n >= 1000 ? 5 : 20;
+        const std::string file = settingsFile(n);
+        WriteFileAtomically(path, file);
+        const int runs = n >= 5000 ? 5 : (n >= 1000 ? 10 : 40);
         std::size_t sink = 0;
         double load = bestPerQuakeSet(n, runs, [&] {
             SettingsData d = LoadSettingsData(IniDocument::fromFile(path), ScreenMetrics{}, {});
             sink += d.table.size();
         });
         SettingsData d = LoadSettingsData(IniDocument::fromFile(path), ScreenMetrics{}, {});
+        if (d.table.size() != static_cast<std::size_t>(n) || SettingsText(d) != file) {
+            std::printf("%d QuakeSets did not come back as written\n", n);
+            return 1;
+        }
+        double text = bestPerQuakeSet(n, runs, [&] { sink += SettingsText(d).size(); });
         const std::string out = dir + "/out.ini";
         double save = bestPerQuakeSet(n, runs, [&] { WriteFileAtomically(out, SettingsText(d)); });
-        std::printf("%10d %18.0f %18.0f\n", n, load, save);
+        std::printf("%10d %10zu %18.0f %18.0f %18.0f\n", n, file.size() / 1024, load, text, save);
         if (sink == 0) return 1;
-        if (n == 100) loadAt100 = load;
-        if (n == 5000) loadAt5000 = load;
+        rows.push_back({n, file.size(), load, text, save});
     }
     std::filesystem::remove_all(dir);
-    const double ratio = loadAt5000 / loadAt100;
-    std::printf("load per QuakeSet, 5000 vs 100: %.2fx (limit 1.50x) %s\n", ratio, ratio <= 1.5 ? "ok" : "TOO SLOW");
-    return ratio <= 1.5 ? 0 : 1;
+    const Row& small = rows.front();
+    const Row& large = rows.back();
+    bool ok = true;
+    auto check = [&](const char* what, double at100, double atLarge) {
+        const double ratio = atLarge / at100;
+        const bool pass = ratio <= 1.5;
+        ok = ok && pass;
+        std::printf("%-5s per QuakeSet, %d vs %d: %.2fx (limit 1.50x) %s\n", what, large.n, small.n, ratio,
+                    pass ? "ok" : "TOO SLOW");
+    };
+    check("load", small.load, large.load);
+    check("text", small.text, large.text);
+    check("save", small.save, large.save);
+    return ok ? 0 : 1;
 }

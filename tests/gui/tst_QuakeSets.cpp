@@ -326,9 +326,12 @@ private slots:
                          {{QStringLiteral("B"), "QuakeDir=" + upper + "\n"},
                           {QStringLiteral("C"), "QuakeDir=" + m_dir.filePath(QStringLiteral("other")).toUtf8() + "\n"}});
         QCOMPARE(w.CurrentQuakeDir, quakeDir());
+        // Letter case matters in file names: the upper-case directory is another one.
         m_list->setCurrentRow(1);
-        QCOMPARE(w.CurrentQuakeDir, quakeDir());
+        QCOMPARE(w.CurrentQuakeDir, QString::fromUtf8(upper));
         QCOMPARE(w.cboQuakeLoc->currentText(), QString::fromUtf8(upper) + QStringLiteral("/quake"));
+        m_list->setCurrentRow(0);
+        QCOMPARE(w.CurrentQuakeDir, quakeDir());
         m_list->setCurrentRow(2);
         QCOMPARE(w.CurrentQuakeDir, m_dir.filePath(QStringLiteral("other")));
     }

@@ -5,7 +5,9 @@
 #include "gui/app/App.h"
 #include "gui/app/BusyCursor.h"
 #include "gui/app/Hints.h"
+#include "gui/app/LineBreakValidator.h"
 #include "gui/app/ReportError.h"
+#include "gui/app/ScreenPlacement.h"
 #include "gui/app/Twips.h"
 #include "gui/head/HeadWindow.h"
 #include "gui/launch/PlayerColors.h"
@@ -89,6 +91,7 @@ fMain::fMain(QWidget* parent) : QWidget(parent) {
     ui::HeadWindow::setMenuItem(muHelpOn);
     setHints();
     buildGameDataControls();
+    LineBreakValidator::installOn(this);
 }
 
 bool fMain::eventFilter(QObject* watched, QEvent* event) {
@@ -338,6 +341,7 @@ void fMain::Form_Load() {
 
     LoadINIData();
     move(ui::toPixels(app.settings.MainLeft), ui::toPixels(app.settings.MainTop));
+    ui::BringOntoScreen(this);
 
     muSysTray->setChecked(app.settings.SysTray);
     muMinOnStartup->setChecked(app.settings.MinimizeOnStartup);
