@@ -4,12 +4,13 @@
 #include "core/settings/SettingsRules.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <climits>
+#include <cstdio>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace core::settings {
 namespace {
@@ -19,9 +20,30 @@ namespace {
 // report per QuakeSet.
 class SectionReader {
 public:
-    explicit SectionReader(std::string text) : m_text(std::move(text)) {}
+    // The entries are split once; each field then finds its key as ReadINIValue does.
+    explicit SectionReader(std::string text) : m_text(std::move(text)) {
+        std::string_view all = m_text;
+        std::size_t pos = 0;
+        while (pos < all.size()) {
+            std::size_t end = all.find('\0', pos);
+            if (end == std::string_view::npos) end = all.size();
+            std::string_view entry = all.substr(pos, end - pos);
+            if (std::size_t eq = entry.find('='); eq != std::string_view::npos) {
+                m_entries.push_back({trimmedKey(entry.substr(0, eq)), entry.substr(eq + 1)});
+            }
+            pos = end + 1;
+        }
+    }
+    SectionReader(const SectionReader&) = delete;
+    SectionReader& operator=(const SectionReader&) = delete;
 
-    std::string text(std::string_view key, std::string_view def) const { return ReadINIValue(m_text, key, def); }
+    std::string text(std::string_view key, std::string_view def) const {
+        if (key.empty()) return std::string(def);
+        for (const auto& [k, v] : m_entries) {
+            if (k == key) return std::string(v);
+        }
+        return std::string(def);
+    }
     void integer(std::int16_t& field, std::string_view key, std::string_view def) {
         try {
             field = ToInt16(LenientNumber(text(key, def)));
@@ -42,7 +64,7 @@ public:
     /** The first failure, its description naming every spoilt entry; nothing when none. */
     std::optional<RunTimeError> failure() const {
         if (!m_firstNumber) return std::nullopt;
-        return RunTimeError(*m_firstNumber, m_firstDescription + " (" + m_entries + ")");
+        return RunTimeError(*m_firstNumber, m_firstDescription + " (" + m_spoilt + ")");
     }
 
 private:
@@ -51,15 +73,22 @@ private:
             m_firstNumber = e.number();
             m_firstDescription = e.description();
         } else {
-            m_entries += ", ";
+            m_spoilt += ", ";
         }
-        m_entries.append(key).append("=").append(text(key, def));
+        m_spoilt.append(key).append("=").append(text(key, def));
+    }
+
+    static std::string_view trimmedKey(std::string_view k) {
+        std::size_t b = k.find_first_not_of(" \t");
+        if (b == std::string_view::npos) return {};
+        return k.substr(b, k.find_last_not_of(" \t") - b + 1);
     }
 
     std::string m_text;
+    std::vector<std::pair<std::string_view, std::string_view>> m_entries;
     std::optional<std::int32_t> m_firstNumber;
     std::string m_firstDescription;
-    std::string m_entries;
+    std::string m_spoilt;
 };
 
 void readQuakeSetFields(SectionReader& s, QuakeSet& r) {
