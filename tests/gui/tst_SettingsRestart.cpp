@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -61,6 +62,10 @@ private:
         w->show();
         w->activateWindow();
         if (!QTest::qWaitForWindowActive(w)) qWarning("the main window did not become active");
+        // The focus starts in the location box, and leaving it for the first time hands the
+        // focus to the browse button; start from the list so clicks land where they aim.
+        w->lstQuakeSets->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
         return *w;
     }
     fMain& start(QByteArray text) {
@@ -107,7 +112,14 @@ private:
         QCOMPARE(after.locations, before.locations);
         QCOMPARE(after.selected, before.selected);
         QCOMPARE(after.table.size(), before.table.size());
-        for (std::size_t i = 0; i < before.table.size(); ++i) QVERIFY2(after.table[i] == before.table[i], before.table[i].Name.c_str());
+        for (std::size_t i = 0; i < before.table.size(); ++i) {
+            const auto& a = after.table[i];
+            const auto& b = before.table[i];
+            const std::string what = b.Name + ": " + b.QuakeDir + "/" + b.QuakeApp + " [" + b.SelectedPatch + "] " +
+                                     b.SelectedMap + " | after: " + a.QuakeDir + "/" + a.QuakeApp + " [" +
+                                     a.SelectedPatch + "] " + a.SelectedMap;
+            QVERIFY2(a == b, what.c_str());
+        }
         QVERIFY(after.app == before.app);
     }
 
@@ -128,7 +140,7 @@ private:
     }
 
     QByteArray twoSets() const {
-        return "[Main]\nQuakeSets=Alpha,Beta\nDefaultQuakeSet=Alpha\nQuakeLocations=@DIR@/quake\n"
+        return "[Main]\nQuakeSets=Alpha,Beta\nDefaultQuakeSet=Alpha\nQuakeLocations=/usr/games/quake/quakespasm\n"
                "[QuakeSet Alpha]\nQuakeDir=@DIR@\nMouseLook=1\nPlayerName=1Ranger\nServerName=1Arena\n"
                "winmem=0\nAdditionalCommands=bind x jump&&bind y fire\n"
                "[QuakeSet Beta]\nQuakeDir=@DIR@\nGLWidth=800\nskill=2\n";
@@ -151,7 +163,7 @@ private slots:
         QTest::newRow("player name") << 6 << "txtPlayerName" << "Line1\nbind x quit" << "Line1 bind x quit";
         QTest::newRow("host name, CR LF") << 6 << "txtServerName" << "Line1\r\nLine2" << "Line1 Line2";
         QTest::newRow("command line") << 4 << "txtAdditionalArgs" << "+map e1m1\n+skill 3" << "+map e1m1 +skill 3";
-        QTest::newRow("start map") << -1 << "txtMap" << "e1m1\r" << "e1m1 ";
+        QTest::newRow("start map") << -1 << "txtMap" << "e1m1\rstart" << "e1m1 start";
         QTest::newRow("number box") << 0 << "txtOps_0" << "16\n" << "16 ";
     }
     void pastedLineBreaksBecomeSpaces() {

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFile>
 #include <QFrame>
 #include <QGridLayout>
@@ -117,6 +118,8 @@ void fMain::buildControls() {
         cboQuakeLoc = named(new QComboBox(frameLocation), "cboQuakeLoc");
         cboQuakeLoc->setEditable(true);
         cboQuakeLoc->setInsertPolicy(QComboBox::NoInsert);
+        // Leaving the box must not swap its text for a history entry differing in letter case.
+        cboQuakeLoc->completer()->setCaseSensitivity(Qt::CaseSensitive);
         cboQuakeLoc->setMinimumContentsLength(40);
         cboQuakeLoc->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         btnQuakeBrowse = named(new QPushButton(QStringLiteral("Browse..."), frameLocation), "btnQuakeBrowse");

@@ -135,7 +135,7 @@ void fMain::ApplyQuakeLocation() {
 
     bool known = false;
     for (int i = 0; i < cboQuakeLoc->count() && !known; ++i) {
-        known = core::EqualsIgnoreAsciiCase(toStd(cboQuakeLoc->itemText(i)), toStd(text));
+        known = cboQuakeLoc->itemText(i) == text; // letter case matters in file names
     }
     if (!known) {
         if (cboQuakeLoc->count() == LocationHistorySize) cboQuakeLoc->removeItem(LocationHistorySize - 1);

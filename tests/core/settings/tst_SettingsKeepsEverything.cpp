@@ -37,11 +37,12 @@ SettingsData loadFile(const std::string& path) { return LoadSettingsData(IniDocu
 // What the program holds after a save and a fresh start: the file written, read again.
 SettingsData restart(const SettingsData& data) { return load(SettingsText(data)); }
 
+// Plain truths, not EXPECT_EQ: a failing table of thousands would print every byte.
 void expectSame(const SettingsData& a, const SettingsData& b) {
-    EXPECT_EQ(a.app, b.app);
-    EXPECT_EQ(a.quakeSets, b.quakeSets);
-    EXPECT_EQ(a.quakeLocations, b.quakeLocations);
-    EXPECT_EQ(a.table, b.table);
+    EXPECT_TRUE(a.app == b.app);
+    EXPECT_TRUE(a.quakeSets == b.quakeSets) << a.quakeSets.size() << " names against " << b.quakeSets.size();
+    EXPECT_TRUE(a.quakeLocations == b.quakeLocations);
+    EXPECT_TRUE(a.table == b.table);
 }
 
 // Every [Main] value away from its default, so a key that reverts shows.
@@ -138,7 +139,7 @@ TEST(SettingsKeepsEverything, FiveThousandQuakeSetsComeBackWhole) {
     EXPECT_EQ(again.quakeSets.size(), 5000u);
     EXPECT_EQ(again.quakeSets.back(), "Set 4999");
     expectSame(again, data);
-    EXPECT_EQ(SettingsText(again), text);
+    EXPECT_TRUE(SettingsText(again) == text);
 }
 
 // Names that can be stored come back; names that cannot are refused with a message.
