@@ -135,7 +135,7 @@ void fMain::ApplyQuakeLocation() {
 
     bool known = false;
     for (int i = 0; i < cboQuakeLoc->count() && !known; ++i) {
-        known = cboQuakeLoc->itemText(i) == text; // letter case matters in file names
+        known = core::EqualsIgnoreAsciiCase(toStd(cboQuakeLoc->itemText(i)), toStd(text));
     }
     if (!known) {
         if (cboQuakeLoc->count() == LocationHistorySize) cboQuakeLoc->removeItem(LocationHistorySize - 1);
