@@ -1,5 +1,7 @@
 // Loading and saving settings files of growing size: the time per QuakeSet must stay
-// flat (loading at 5,000 QuakeSets within 1.5x of loading at 100).
+// flat. Loading, building the file's text and the whole save (text, write, fsync,
+// rename) at 10,000 QuakeSets must each take within 1.5x the time per QuakeSet they
+// take at 100, measured in the same run.
 #include "core/settings/SettingsFile.h"
 
 #include <algorithm>
@@ -30,17 +32,16 @@ std::string settingsFile(int count) {
     return SettingsText(data);
 }
 
-// Best of several runs, in nanoseconds per QuakeSet.
+// Nanoseconds per QuakeSet of one sample: `body` repeated until `work` QuakeSets have
+// gone through it, so every size is timed over the same amount of work and a busy
+// machine weighs on all sizes alike.
 template <typename F>
-double bestPerQuakeSet(int count, int runs, F&& body) {
-    double best = 1e300;
-    for (int r = 0; r < runs; ++r) {
-        auto t0 = Clock::now();
-        body();
-        double ns = std::chrono::duration<double, std::nano>(Clock::now() - t0).count();
-        best = std::min(best, ns / count);
-    }
-    return best;
+double perQuakeSet(int count, int work, F&& body) {
+    const int repeats = std::max(1, work / count);
+    auto t0 = Clock::now();
+    for (int r = 0; r < repeats; ++r) body();
+    double ns = std::chrono::duration<double, std::nano>(Clock::now() - t0).count();
+    return ns / (double(count) * repeats);
 }
 
 } // namespace
@@ -49,29 +50,66 @@ int main() {
     char dirTemplate[] = "/tmp/ignite-bench-settings-XXXXXX";
     if (mkdtemp(dirTemplate) == nullptr) return 1;
     const std::string dir = dirTemplate;
-    const std::vector<int> sizes = {10, 100, 1000, 5000};
-    double loadAt100 = 0;
-    double loadAt5000 = 0;
-    std::printf("%10s %18s %18s\n", "QuakeSets", "load ns/QuakeSet", "save ns/QuakeSet");
+    const std::vector<int> sizes = {100, 1000, 5000, 10000};
+    const int work = 10000;
+    const int rounds = 5;
+    struct Row {
+        int n = 0;
+        std::string path;
+        std::size_t bytes = 0;
+        SettingsData data;
+        double load = 1e300, text = 1e300, save = 1e300;
+    };
+    std::vector<Row> rows;
     for (int n : sizes) {
-        const std::string path = dir + "/Ignite-" + std::to_string(n) + ".ini";
-        WriteFileAtomically(path, settingsFile(n));
-        const int runs = n >= 1000 ? 5 : 20;
-        std::size_t sink = 0;
-        double load = bestPerQuakeSet(n, runs, [&] {
-            SettingsData d = LoadSettingsData(IniDocument::fromFile(path), ScreenMetrics{}, {});
-            sink += d.table.size();
-        });
-        SettingsData d = LoadSettingsData(IniDocument::fromFile(path), ScreenMetrics{}, {});
-        const std::string out = dir + "/out.ini";
-        double save = bestPerQuakeSet(n, runs, [&] { WriteFileAtomically(out, SettingsText(d)); });
-        std::printf("%10d %18.0f %18.0f\n", n, load, save);
-        if (sink == 0) return 1;
-        if (n == 100) loadAt100 = load;
-        if (n == 5000) loadAt5000 = load;
+        Row row;
+        row.n = n;
+        row.path = dir + "/Ignite-" + std::to_string(n) + ".ini";
+        const std::string file = settingsFile(n);
+        row.bytes = file.size();
+        WriteFileAtomically(row.path, file);
+        row.data = LoadSettingsData(IniDocument::fromFile(row.path), ScreenMetrics{}, {});
+        if (row.data.table.size() != static_cast<std::size_t>(n) || SettingsText(row.data) != file) {
+            std::printf("%d QuakeSets did not come back as written\n", n);
+            return 1;
+        }
+        rows.push_back(std::move(row));
+    }
+    // Rounds over all sizes, the best sample of each kept.
+    std::size_t sink = 0;
+    const std::string out = dir + "/out.ini";
+    for (int round = 0; round < rounds; ++round) {
+        for (Row& row : rows) {
+            row.load = std::min(row.load, perQuakeSet(row.n, work, [&] {
+                SettingsData d = LoadSettingsData(IniDocument::fromFile(row.path), ScreenMetrics{}, {});
+                sink += d.table.size();
+            }));
+            row.text = std::min(row.text, perQuakeSet(row.n, work, [&] { sink += SettingsText(row.data).size(); }));
+            row.save = std::min(row.save, perQuakeSet(row.n, work, [&] {
+                WriteFileAtomically(out, SettingsText(row.data));
+            }));
+        }
     }
     std::filesystem::remove_all(dir);
-    const double ratio = loadAt5000 / loadAt100;
-    std::printf("load per QuakeSet, 5000 vs 100: %.2fx (limit 1.50x) %s\n", ratio, ratio <= 1.5 ? "ok" : "TOO SLOW");
-    return ratio <= 1.5 ? 0 : 1;
+    if (sink == 0) return 1;
+
+    std::printf("%10s %10s %18s %18s %18s\n", "QuakeSets", "file KB", "load ns/QuakeSet", "text ns/QuakeSet",
+                "save ns/QuakeSet");
+    for (const Row& row : rows) {
+        std::printf("%10d %10zu %18.0f %18.0f %18.0f\n", row.n, row.bytes / 1024, row.load, row.text, row.save);
+    }
+    const Row& small = rows.front();
+    const Row& large = rows.back();
+    bool ok = true;
+    auto check = [&](const char* what, double atSmall, double atLarge) {
+        const double ratio = atLarge / atSmall;
+        const bool pass = ratio <= 1.5;
+        ok = ok && pass;
+        std::printf("%-5s per QuakeSet, %d vs %d: %.2fx (limit 1.50x) %s\n", what, large.n, small.n, ratio,
+                    pass ? "ok" : "TOO SLOW");
+    };
+    check("load", small.load, large.load);
+    check("text", small.text, large.text);
+    check("save", small.save, large.save);
+    return ok ? 0 : 1;
 }

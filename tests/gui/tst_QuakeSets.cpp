@@ -325,9 +325,12 @@ private slots:
                          {{QStringLiteral("B"), "QuakeDir=" + upper + "\n"},
                           {QStringLiteral("C"), "QuakeDir=" + m_dir.filePath(QStringLiteral("other")).toUtf8() + "\n"}});
         QCOMPARE(w.CurrentQuakeDir, quakeDir());
+        // Letter case matters in file names: the upper-case directory is another one.
         guitest::clickRow(m_list, 1);
-        QCOMPARE(w.CurrentQuakeDir, quakeDir());
+        QCOMPARE(w.CurrentQuakeDir, QString::fromUtf8(upper));
         QCOMPARE(w.cboQuakeLoc->currentText(), QString::fromUtf8(upper) + QStringLiteral("/quake"));
+        guitest::clickRow(m_list, 0);
+        QCOMPARE(w.CurrentQuakeDir, quakeDir());
         guitest::clickRow(m_list, 2);
         QCOMPARE(w.CurrentQuakeDir, m_dir.filePath(QStringLiteral("other")));
     }

@@ -7,9 +7,6 @@
 
 namespace core::settings {
 
-/** The most text one section read returns; longer sections are cut. */
-inline constexpr std::size_t SectionTextLimit = 32766;
-
 /**
  * A settings file read once into memory, its sections ready to be taken out.
  * Lines end at CR LF, LF or a lone CR. Keys and values are trimmed of spaces and
@@ -19,14 +16,18 @@ class IniDocument {
 public:
     IniDocument() = default;
 
-    /** Reads `path`; a missing or unreadable file gives an empty document. */
+    /**
+     * Reads `path`; a missing or unreadable file, or one that is not a regular file (a
+     * directory, say), gives an empty document: the program then starts with defaults.
+     */
     static IniDocument fromFile(const std::string& path);
     static IniDocument fromText(std::string_view text);
 
     /**
      * The section's entries ("key=value" or a bare line), each ended by NUL, in file
-     * order, cut at SectionTextLimit characters; "" when there is no such section.
-     * Names match ignoring ASCII letter case; the first of duplicate sections wins.
+     * order, however long; "" when there is no such section. A section's name runs to the
+     * last "]" of its header line. Names match ignoring ASCII letter case; the first of
+     * duplicate sections wins.
      */
     std::string section(std::string_view name) const;
 
@@ -38,9 +39,9 @@ private:
 std::string ReadINISection(const IniDocument& doc, std::string_view name);
 
 /**
- * The value of `key` in a section text: the first plain, case-sensitive occurrence of
- * the key's characters anywhere in the text, then everything after the first "=" up
- * to the next NUL. No occurrence, or no "=" before the NUL, gives `defaultValue`.
+ * The value of `key` in a section text: everything after the first "=" of the first entry
+ * whose key (the text before that "=", spaces and tabs trimmed) equals `key` exactly,
+ * letter case included. No such entry gives `defaultValue`; an empty value is "".
  */
 std::string ReadINIValue(std::string_view sectionText, std::string_view key, std::string_view defaultValue);
 

@@ -1,33 +1,97 @@
 #include "core/settings/SettingsFile.h"
 
 #include "core/app/Numbers.h"
+#include "core/settings/SettingsRules.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace core::settings {
 namespace {
 
-// Reads one field after another; the first overflow ends the reading (the caller reports it).
+// Reads the fields one by one. A number that does not fit its field spoils only that
+// field: it keeps its default and the reading goes on; the bad entries are kept for one
+// report per QuakeSet.
 class SectionReader {
 public:
-    explicit SectionReader(std::string text) : m_text(std::move(text)) {}
-
-    std::string text(std::string_view key, std::string_view def) const { return ReadINIValue(m_text, key, def); }
-    double number(std::string_view key, std::string_view def) const { return LenientNumber(text(key, def)); }
-    void integer(std::int16_t& field, std::string_view key, std::string_view def) const {
-        field = ToInt16(number(key, def));
+    // The entries are split once; each field then finds its key as ReadINIValue does.
+    explicit SectionReader(std::string text) : m_text(std::move(text)) {
+        std::string_view all = m_text;
+        std::size_t pos = 0;
+        while (pos < all.size()) {
+            std::size_t end = all.find('\0', pos);
+            if (end == std::string_view::npos) end = all.size();
+            std::string_view entry = all.substr(pos, end - pos);
+            if (std::size_t eq = entry.find('='); eq != std::string_view::npos) {
+                m_entries.push_back({trimmedKey(entry.substr(0, eq)), entry.substr(eq + 1)});
+            }
+            pos = end + 1;
+        }
     }
-    void real(double& field, std::string_view key, std::string_view def) const { field = number(key, def); }
+    SectionReader(const SectionReader&) = delete;
+    SectionReader& operator=(const SectionReader&) = delete;
+
+    std::string text(std::string_view key, std::string_view def) const {
+        if (key.empty()) return std::string(def);
+        for (const auto& [k, v] : m_entries) {
+            if (k == key) return std::string(v);
+        }
+        return std::string(def);
+    }
+    void integer(std::int16_t& field, std::string_view key, std::string_view def) {
+        try {
+            field = ToInt16(LenientNumber(text(key, def)));
+        } catch (const RunTimeError& e) {
+            spoilt(e, key, def);
+            field = ToInt16(LenientNumber(def));
+        }
+    }
+    void real(double& field, std::string_view key, std::string_view def) {
+        try {
+            field = LenientNumber(text(key, def));
+        } catch (const RunTimeError& e) {
+            spoilt(e, key, def);
+            field = LenientNumber(def);
+        }
+    }
+
+    /** The first failure, its description naming every spoilt entry; nothing when none. */
+    std::optional<RunTimeError> failure() const {
+        if (!m_firstNumber) return std::nullopt;
+        return RunTimeError(*m_firstNumber, m_firstDescription + " (" + m_spoilt + ")");
+    }
 
 private:
+    void spoilt(const RunTimeError& e, std::string_view key, std::string_view def) {
+        if (!m_firstNumber) {
+            m_firstNumber = e.number();
+            m_firstDescription = e.description();
+        } else {
+            m_spoilt += ", ";
+        }
+        m_spoilt.append(key).append("=").append(text(key, def));
+    }
+
+    static std::string_view trimmedKey(std::string_view k) {
+        std::size_t b = k.find_first_not_of(" \t");
+        if (b == std::string_view::npos) return {};
+        return k.substr(b, k.find_last_not_of(" \t") - b + 1);
+    }
+
     std::string m_text;
+    std::vector<std::pair<std::string_view, std::string_view>> m_entries;
+    std::optional<std::int32_t> m_firstNumber;
+    std::string m_firstDescription;
+    std::string m_spoilt;
 };
 
-void readQuakeSetFields(const SectionReader& s, QuakeSet& r) {
+void readQuakeSetFields(SectionReader& s, QuakeSet& r) {
     r.QuakeDir = s.text("QuakeDir", DefaultQuakeDir());
     r.QuakeApp = s.text("QuakeApp", "quake");
     for (std::size_t j = 0; j < OptionKeys.size(); ++j) s.integer(r.Options[j], OptionKeys[j], "0");
@@ -88,15 +152,21 @@ std::string centredText(double screen, double window) {
 
 std::string boolText(bool b) { return b ? "true" : "false"; }
 
+// Config lines joined by "&&"; a lone CR or LF counts as a line break too.
+std::string additionalCommandsText(const std::string& commands) {
+    std::string text = ReplaceText(commands, CrLf, "&&");
+    if (!HasLineBreak(text)) return text;
+    return ReplaceText(ReplaceText(text, "\r", "&&"), "\n", "&&");
+}
+
 } // namespace
 
 QuakeSet LoadQuakeSet(const IniDocument& doc, const std::string& name, const ErrorSink& report) {
     QuakeSet r = DefaultQuakeSetRecord(name);
     SectionReader section(ReadINISection(doc, "QuakeSet " + name));
-    try {
-        readQuakeSetFields(section, r);
-    } catch (const RunTimeError& e) {
-        if (report) report(e, "<Loading QuakeSet " + name + " from INI File>");
+    readQuakeSetFields(section, r);
+    if (auto failure = section.failure(); failure && report) {
+        report(*failure, "<Loading QuakeSet " + name + " from INI File>");
     }
     return r;
 }
@@ -107,6 +177,8 @@ SettingsData LoadSettingsData(const IniDocument& doc, const ScreenMetrics& scree
     const std::string main = ReadINISection(doc, "Main");
 
     SplitToList(ReadINIValue(main, "QuakeSets", "Default"), ',', data.quakeSets);
+    // There is always at least one QuakeSet: an empty list starts as a first start does.
+    if (data.quakeSets.empty()) data.quakeSets.push_back("Default");
     std::string locations = ReadINIValue(main, "QuakeLocations", "");
     if (locations.find_first_not_of(' ') != std::string::npos) SplitToList(locations, '*', data.quakeLocations);
 
@@ -150,10 +222,12 @@ std::string SettingsText(const SettingsData& data) {
     const AppSettings& a = data.app;
     std::string out;
     out.reserve(256 + data.table.size() * 900);
+    // A value is one line: a line break that reached memory would split the entry.
     auto line = [&out](std::string_view key, std::string_view value) {
         out.append(key);
         out += '=';
-        out.append(value);
+        if (HasLineBreak(value)) out.append(SingleLineText(value));
+        else out.append(value);
         out.append(CrLf);
     };
     auto integer = [&line](std::string_view key, std::int64_t v) { line(key, IntegerText(v)); };
@@ -185,7 +259,7 @@ std::string SettingsText(const SettingsData& data) {
     for (std::size_t i = 0; i < data.quakeSets.size() && i < data.table.size(); ++i) {
         const QuakeSet& r = data.table[i];
         out.append(CrLf);
-        out.append("[QuakeSet ").append(r.Name).append("]").append(CrLf);
+        out.append("[QuakeSet ").append(HasLineBreak(r.Name) ? SingleLineText(r.Name) : r.Name).append("]").append(CrLf);
         line("QuakeDir", r.QuakeDir);
         line("QuakeApp", r.QuakeApp);
         for (std::size_t j = 0; j < OptionKeys.size(); ++j) integer(OptionKeys[j], r.Options[j]);
@@ -200,7 +274,7 @@ std::string SettingsText(const SettingsData& data) {
         line("PlayDemo", r.PlayDemo);
         line("RecordDemo", r.RecordDemo);
         line("AdditionalArguments", r.AdditionalArguments);
-        line("AdditionalCommands", ReplaceText(r.AdditionalCommands, CrLf, "&&"));
+        line("AdditionalCommands", additionalCommandsText(r.AdditionalCommands));
         line("SelectedMap", r.SelectedMap);
         line("SelectedPatch", r.SelectedPatch);
         line("ConfigFiles", r.ConfigFiles);
@@ -225,9 +299,41 @@ std::string SettingsText(const SettingsData& data) {
     return out;
 }
 
+namespace {
+
+// The file a settings path names: a symbolic link is followed to the file it points to
+// (which need not exist yet), so the save replaces that file and the link stays a link.
+std::string linkTarget(const std::string& path) {
+    std::string current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+        std::string target(static_cast<std::size_t>(PATH_MAX), '\0');
+        ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
+        if (n < 0) throw systemError(errno, path);
+        target.resize(static_cast<std::size_t>(n));
+        if (target.empty()) throw systemError(ENOENT, path);
+        if (target.front() != '/') {
+            std::size_t slash = current.rfind('/');
+            if (slash != std::string::npos) target = current.substr(0, slash + 1) + target;
+        }
+        current = target;
+    }
+    throw systemError(ELOOP, path);
+}
+
+} // namespace
+
 void WriteFileAtomically(const std::string& path, const std::string& text) {
+    const std::string file = linkTarget(path);
+    struct stat existing {};
+    const bool exists = ::stat(file.c_str(), &existing) == 0;
+    // Writing in place would fail on these; replacing them would lose what they hold.
+    if (exists && S_ISDIR(existing.st_mode)) throw systemError(EISDIR, path);
+    if (exists && ::access(file.c_str(), W_OK) != 0) throw systemError(errno, path);
+
     std::string dir = ".";
-    if (std::size_t slash = path.rfind('/'); slash != std::string::npos) dir = slash == 0 ? "/" : path.substr(0, slash);
+    if (std::size_t slash = file.rfind('/'); slash != std::string::npos) dir = slash == 0 ? "/" : file.substr(0, slash);
     std::string tmpl = (dir == "/" ? std::string() : dir) + "/.ignite-save-XXXXXX";
     int fd = mkstemp(tmpl.data());
     if (fd < 0) throw systemError(errno, path);
@@ -248,15 +354,13 @@ void WriteFileAtomically(const std::string& path, const std::string& text) {
     }
     if (::fsync(fd) != 0) throw fail(errno);
     // Keep the permissions an existing settings file had; a new one gets the usual 0644.
-    struct stat st {};
-    mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
-    ::fchmod(fd, mode);
+    ::fchmod(fd, exists ? (existing.st_mode & 07777) : 0644);
     if (::close(fd) != 0) {
         int err = errno;
         ::unlink(tmpl.c_str());
         throw systemError(err, path);
     }
-    if (::rename(tmpl.c_str(), path.c_str()) != 0) {
+    if (::rename(tmpl.c_str(), file.c_str()) != 0) {
         int err = errno;
         ::unlink(tmpl.c_str());
         throw systemError(err, path);

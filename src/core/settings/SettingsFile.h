@@ -57,25 +57,31 @@ struct ScreenMetrics {
 using core::ErrorSink;
 
 /**
- * One QuakeSet section. A number that does not fit its field is reported to `report`
- * with "<Loading QuakeSet NAME from INI File>"; the fields read so far are kept and the
- * rest keep their defaults.
+ * One QuakeSet section. A number that does not fit its field spoils only that field, which
+ * keeps its default; every other field is still read. The spoilt entries are reported to
+ * `report` once, with "<Loading QuakeSet NAME from INI File>".
  */
 QuakeSet LoadQuakeSet(const IniDocument& doc, const std::string& name, const ErrorSink& report);
 
 /**
  * The whole file: [Main] values, the QuakeSet list, the location history and one
  * QuakeSet per list entry. A [Main] number that does not fit, or a RunAction that is
- * not a number, takes its default.
+ * not a number, takes its default. An empty QuakeSet list gives the one QuakeSet
+ * "Default", as a start without a file does.
  */
 SettingsData LoadSettingsData(const IniDocument& doc, const ScreenMetrics& screen, const ErrorSink& report);
 
-/** The settings file's bytes for `data`, lines ended by CR LF, in the fixed order. */
+/**
+ * The settings file's bytes for `data`, lines ended by CR LF, in the fixed order. A line
+ * break inside a value is written as a space (in AdditionalCommands as "&&").
+ */
 std::string SettingsText(const SettingsData& data);
 
 /**
  * Writes `text` to `path` through a temporary file in the same directory that then
- * replaces it, so a failure leaves the previous file whole. Throws RunTimeError.
+ * replaces it, so a failure leaves the previous file whole. When `path` is a symbolic
+ * link, the file it points to is replaced and the link stays. A directory, or an existing
+ * file that may not be written, in the way is a failure. Throws RunTimeError.
  */
 void WriteFileAtomically(const std::string& path, const std::string& text);
 

@@ -6,7 +6,9 @@
 #include "gui/app/BusyCursor.h"
 #include "gui/app/FileNames.h"
 #include "gui/app/Hints.h"
+#include "gui/app/LineBreakValidator.h"
 #include "gui/app/ReportError.h"
+#include "gui/app/ScreenPlacement.h"
 #include "gui/app/Twips.h"
 #include "gui/about/fAbout.h"
 #include "gui/settings/SystemTray.h"
@@ -18,6 +20,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFile>
 #include <QFrame>
 #include <QGridLayout>
@@ -101,6 +104,7 @@ fMain::fMain(QWidget* parent) : QWidget(parent) {
     buildGameDataControls();
     buildLaunchControls();
     connectPatchRemoval();
+    LineBreakValidator::installOn(this);
 }
 
 bool fMain::eventFilter(QObject* watched, QEvent* event) {
@@ -126,6 +130,8 @@ void fMain::buildControls() {
         cboQuakeLoc = named(new QComboBox(frameLocation), "cboQuakeLoc");
         cboQuakeLoc->setEditable(true);
         cboQuakeLoc->setInsertPolicy(QComboBox::NoInsert);
+        // Leaving the box must not swap its text for a history entry differing in letter case.
+        cboQuakeLoc->completer()->setCaseSensitivity(Qt::CaseSensitive);
         cboQuakeLoc->setMinimumContentsLength(40);
         cboQuakeLoc->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         btnQuakeBrowse = named(new QPushButton(QStringLiteral("Browse..."), frameLocation), "btnQuakeBrowse");
@@ -350,6 +356,7 @@ void fMain::Form_Load() {
 
     LoadINIData();
     move(ui::toPixels(app.settings.MainLeft), ui::toPixels(app.settings.MainTop));
+    ui::BringOntoScreen(this);
 
     SetTrayPicture();
     if (app.settings.SysTray) {

@@ -3,6 +3,7 @@
 #include "core/app/Utilities.h"
 #include "core/launch/CommandLine.h"
 #include "core/launch/SnapshotFromQuakeSet.h"
+#include "core/settings/SettingsRules.h"
 #include "gui/app/App.h"
 #include "gui/app/FileNames.h"
 #include "gui/app/Hints.h"
@@ -192,7 +193,7 @@ void fMain::lstQuakeSets_Click() {
     p.chkGLPlayerMip->setChecked(s.chkGLPlayerMip == 1);
     p.chkGLPlayerMip_Click();
 
-    if (core::LowerCaseAscii(m_currentQuakeDirBytes) != core::LowerCaseAscii(r.QuakeDir)) {
+    if (!core::settings::SameGameDirectory(m_currentQuakeDirBytes, r.QuakeDir)) {
         ApplyQuakeLocation();
     }
 
@@ -283,15 +284,12 @@ void fMain::QuakeSetChange(std::int16_t Action) {
 }
 
 std::int16_t fMain::ValidQuakeSetName(const QString& Candidate) {
-    if (Candidate.isEmpty()) {
-        ui::HeadMsg(QStringLiteral("QuakeSet must have a name!"), 4, QStringLiteral("08 gfahihaf"));
+    // Only a name that comes back unchanged from the settings file may be used.
+    const std::string refusal = core::settings::QuakeSetNameRefusal(Candidate.toStdString());
+    if (!refusal.empty()) {
+        ui::HeadMsg(fromStd(refusal), 4, QStringLiteral("08 gfahihaf"));
         txtSetName->setFocus();
-        return 0;
-    }
-    if (Candidate.contains(QLatin1Char(','))) {
-        ui::HeadMsg(QStringLiteral("A QuakeSet may not contain a comma in its name."), 4, QStringLiteral("08 gfahihaf"));
-        txtSetName->setFocus();
-        txtSetName->selectAll();
+        if (!Candidate.isEmpty()) txtSetName->selectAll();
         return 0;
     }
     return core::FindListItem(listTexts(lstQuakeSets), Candidate.toStdString()) >= 0 ? -1 : 1;

@@ -10,7 +10,6 @@
 using support::CliResult;
 using support::TempDir;
 using ::testing::HasSubstr;
-using ::testing::StartsWith;
 
 namespace {
 
@@ -139,7 +138,7 @@ TEST(CliPreview, MissingFileBadNumbersAndWrongUse) {
     EXPECT_EQ(missing.status, 0);
     EXPECT_EQ(missing.out, "Command Line:\nquake\n");
 
-    // A number too large for its field is reported and the fields read so far are kept.
+    // A number too large for its field is reported; that field keeps its default, the others are read.
     std::string ini = dir.file("Ignite.ini");
     support::writeFile(ini, settingsText("QuakeSets=Big\n", {{"Big", "QuakeApp=glquake\nnosound=1\nGLWidth=99999\n"}}));
     CliResult big = preview({"preview", ini});
@@ -148,11 +147,12 @@ TEST(CliPreview, MissingFileBadNumbersAndWrongUse) {
     EXPECT_EQ(std::count(big.err.begin(), big.err.end(), '\n'), 1);
     EXPECT_EQ(big.out, "Command Line:\nglquake -nosound\n");
 
+    // An empty QuakeSet list starts with the default QuakeSet, as a first start does.
     support::writeFile(ini, settingsText("QuakeSets=\n", {}));
     CliResult none = preview({"preview", ini});
-    EXPECT_EQ(none.status, 1);
-    EXPECT_THAT(none.err, StartsWith("ignite-cli: "));
-    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.err, "");
+    EXPECT_EQ(none.out, "Command Line:\nquake\n");
 
     EXPECT_EQ(preview({"preview"}).status, 2);
     EXPECT_EQ(preview({"preview", ini, "a", "b"}).status, 2);

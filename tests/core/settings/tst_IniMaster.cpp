@@ -23,12 +23,13 @@ TEST(IniMaster, FirstOfDuplicateSectionsWinsAndEmptyNamesMatch) {
     EXPECT_EQ(ReadINISection(doc, "QuakeSet "), "QuakeDir=/q\0"s);
 }
 
-TEST(IniMaster, LongSectionsAreCut) {
+TEST(IniMaster, LongSectionsAreReadWhole) {
     std::string text = "[S]\n";
     for (int i = 0; i < 5000; ++i) text += "Key" + std::to_string(i) + "=value\n";
     std::string section = ReadINISection(IniDocument::fromText(text), "S");
-    EXPECT_EQ(section.size(), SectionTextLimit);
+    EXPECT_GT(section.size(), 32767u);
     EXPECT_EQ(section.substr(0, 11), "Key0=value\0"s);
+    EXPECT_EQ(ReadINIValue(section, "Key4999", "dflt"), "value");
 }
 
 TEST(IniMaster, ReadINIValueQuirks) {
@@ -43,10 +44,11 @@ TEST(IniMaster, ReadINIValueQuirks) {
         {"empty value is not the default", "SelectedMap=\0"s, "SelectedMap", ""},
         {"value keeps later equals signs", "AdditionalArguments=+exec a=b\0"s, "AdditionalArguments",
          "+exec a=b"},
-        {"key found inside an earlier value", "QuakeDir=/games/deathmatch=x\0deathmatch=1\0"s, "deathmatch", "x"},
-        {"earlier occurrence without equals gives default", "QuakeDir=/games/deathmatch\0deathmatch=1\0"s,
-         "deathmatch", "dflt"},
-        {"bare line", "MouseLook\0MouseLook=1\0"s, "MouseLook", "dflt"},
+        {"key inside an earlier value is not the key", "QuakeDir=/games/deathmatch=x\0deathmatch=1\0"s, "deathmatch",
+         "1"},
+        {"key inside an earlier value without equals", "QuakeDir=/games/deathmatch\0deathmatch=1\0"s, "deathmatch",
+         "1"},
+        {"bare line is no entry", "MouseLook\0MouseLook=1\0"s, "MouseLook", "1"},
         {"case-sensitive", "mouselook=1\0"s, "MouseLook", "dflt"},
     };
     for (const Case& c : cases) {

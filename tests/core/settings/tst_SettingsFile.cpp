@@ -124,7 +124,7 @@ TEST(SettingsFile, QuakeSetFieldsAndTheirQuirks) {
                           "AdditionalCommands=bind x jump&&bind y fire\nSpecifyColors=True\nGLWidth=1023.5\n"
                           "GLHeight=-2.5\nskill=2.5\nSelectedMap=\n");
     const QuakeSet& a = d.table.at(0);
-    EXPECT_EQ(a.PlusOps[1], -1) << "the key is first found inside QuakeDir, which has no further '='";
+    EXPECT_EQ(a.PlusOps[1], 1) << "the key inside QuakeDir's value is not the key";
     EXPECT_EQ(a.AdditionalCommands, "bind x jump\r\nbind y fire");
     EXPECT_FALSE(a.SpecifyColors);
     EXPECT_EQ(a.GLWidth, 1024);
@@ -133,7 +133,7 @@ TEST(SettingsFile, QuakeSetFieldsAndTheirQuirks) {
     EXPECT_EQ(a.SelectedMap, "");
 }
 
-TEST(SettingsFile, OverflowIsReportedAndKeepsWhatWasRead) {
+TEST(SettingsFile, OverflowIsReportedAndSpoilsOnlyItsField) {
     std::vector<Reported> reports;
     SettingsData d = load("[Main]\nQuakeSets=Big\n[QuakeSet Big]\nQuakeDir=/q\nnosound=1\nMouseLook=1\n"
                           "MaxPlayers=40000\nPlayerName=1Ranger\nGLWidth=800\n",
@@ -141,14 +141,15 @@ TEST(SettingsFile, OverflowIsReportedAndKeepsWhatWasRead) {
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].number, 6);
     EXPECT_EQ(reports[0].context, "<Loading QuakeSet Big from INI File>");
+    EXPECT_THAT(reports[0].description, HasSubstr("MaxPlayers=40000"));
     const QuakeSet& big = d.table.at(0);
     EXPECT_EQ(big.Name, "Big");
     EXPECT_EQ(big.QuakeDir, "/q");
     EXPECT_EQ(big.Options[1], 1);
     EXPECT_EQ(big.MouseLook, 1);
     EXPECT_EQ(big.MaxPlayers, -1);
-    EXPECT_EQ(big.PlayerName, "0IgniteUser") << "fields after the overflow keep their defaults";
-    EXPECT_EQ(big.GLWidth, 640);
+    EXPECT_EQ(big.PlayerName, "1Ranger") << "fields after the overflow are still read";
+    EXPECT_EQ(big.GLWidth, 800);
 
     reports.clear();
     load("[Main]\nQuakeSets=Huge\n[QuakeSet Huge]\nskill=1e999\n", &reports);
