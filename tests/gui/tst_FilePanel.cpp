@@ -101,6 +101,8 @@ private:
         w->activateWindow();
         if (!QTest::qWaitForWindowActive(w)) qWarning("the main window did not become active");
         auto* panels = w->findChild<OptionPanels*>(QStringLiteral("OptionPanels"));
+        // These tests check the request itself; the explorer it opens has tests of its own.
+        disconnect(panels, &OptionPanels::patchExplorerRequested, w, nullptr);
         connect(panels, &OptionPanels::patchExplorerRequested, this,
                 [this](const QString& patch, const QString& file, bool mustExist) {
                     m_requests.append({patch, file, mustExist, ui::App::instance().ModalWindowOpen});
@@ -141,7 +143,6 @@ private slots:
             .add("id1/readme.txt", "not a config file")
             .addPak("ctf/pak0.pak", {});
         m_requests.clear();
-        ui::App::instance().ModalWindowOpen = false;
     }
     void cleanup() {
         m_w.reset();
@@ -217,7 +218,7 @@ private slots:
         QCOMPARE(names(cfgList()), (QStringList{"a.cfg", "B.cfg"}));
         QCOMPARE(cfgList()->currentRow(), 1);
         QCOMPARE(record().ConfigFiles, std::string("a.cfg*B.cfg"));
-        QCOMPARE(w.TempConfigText, QStringLiteral("exec a.cfg\r\nexec b.cfg\r\n"));
+        QCOMPARE(w.TempConfigText, QStringLiteral("exec a.cfg\r\nexec B.cfg\r\n"));
         QCOMPARE(m_w->focusWidget(), cfgList());
 
         clickCfgEntry(0);

@@ -403,9 +403,17 @@ private slots:
         m_game->add("mod/gone.txt", "soon gone\n");
         guitest::MessageAnswers answers;
         auto w = open(QStringLiteral("mod"), QStringLiteral("a.cfg"));
+        // The lying entry is listed as recorded; extracting it is a clear error and writes nothing.
         pick(w->cboFile, 2);
+        QVERIFY(messages().isEmpty());
+        QCOMPARE(w->lstPak->count(), 1);
+        m_dialogAnswers << q(m_game->file("mod/out.bsp"));
+        const QRect entry = w->lstPak->visualItemRect(w->lstPak->item(0));
+        QTest::mouseClick(w->lstPak->viewport(), Qt::LeftButton, {}, entry.center());
+        QTest::mouseDClick(w->lstPak->viewport(), Qt::LeftButton, {}, entry.center());
         QCOMPARE(messages().size(), 1);
-        QVERIFY(messages()[0].text.contains(QStringLiteral("<Reading a patch-related file>")));
+        QVERIFY(!QFile::exists(q(m_game->file("mod/out.bsp"))));
+        pick(w->cboFile, 0);
         QCOMPARE(w->cboFile->currentText(), QStringLiteral("a.cfg"));
         QCOMPARE(w->ViewMode, std::int16_t(1));
         QCOMPARE(w->lblFileInfo->text(), QStringLiteral(" a.cfg (Config File, 2 bytes)"));
