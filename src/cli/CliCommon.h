@@ -27,5 +27,6 @@ int cmdPreview(const Args& args);
 int cmdPak(const Args& args);
 int cmdPatches(const Args& args);
 int cmdMaps(const Args& args);
+int cmdDetect(const Args& args);
 
 } // namespace cli

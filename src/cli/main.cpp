@@ -23,6 +23,7 @@ constexpr Command Commands[] = {
     {"maps", "maps GAMEDIR [PATCH]", cli::cmdMaps},
     {"preview", "preview INIFILE [NAME]", cli::cmdPreview},
     {"resave", "resave INIFILE OUTFILE", cli::cmdResave},
+    {"detect", "detect", cli::cmdDetect},
 };
 
 int usage() {

@@ -7,6 +7,7 @@
 #include "gui/app/Hints.h"
 #include "gui/app/ReportError.h"
 #include "gui/app/Twips.h"
+#include "gui/gamedata/LocationDetection.h"
 #include "gui/head/HeadWindow.h"
 #include "gui/launch/PlayerColors.h"
 
@@ -16,6 +17,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -70,12 +72,6 @@ core::StringList itemTexts(const QListWidget* list) {
     core::StringList items;
     items.reserve(static_cast<std::size_t>(list->count()));
     for (int i = 0; i < list->count(); ++i) items.push_back(toStd(list->item(i)->text()));
-    return items;
-}
-
-core::StringList itemTexts(const QComboBox* box) {
-    core::StringList items;
-    for (int i = 0; i < box->count(); ++i) items.push_back(toStd(box->itemText(i)));
     return items;
 }
 
@@ -402,6 +398,8 @@ void fMain::LoadINIData() {
     cboQuakeLoc->clear();
     for (const auto& loc : loaded.quakeLocations) cboQuakeLoc->addItem(fromStd(loc));
     QuakeSetTable = std::move(loaded.table);
+    // Games found on this machine follow the history; a first start takes the best one.
+    ui::AddDetectedLocations(cboQuakeLoc, QuakeSetTable, !QFileInfo::exists(app.IniFile));
 }
 
 void fMain::SaveSettings() {
@@ -414,7 +412,7 @@ void fMain::SaveSettings() {
         core::settings::SettingsData saved;
         saved.app = app.settings;
         saved.quakeSets = itemTexts(lstQuakeSets);
-        saved.quakeLocations = itemTexts(cboQuakeLoc);
+        saved.quakeLocations = ui::LocationHistory(cboQuakeLoc);
         saved.table = QuakeSetTable;
         QByteArray path = QFile::encodeName(app.IniFile);
         core::settings::WriteFileAtomically(std::string(path.constData(), static_cast<std::size_t>(path.size())),

@@ -8,6 +8,8 @@
 #include "gui/app/FileDialogs.h"
 #include "gui/app/Hints.h"
 #include "gui/app/ReportError.h"
+#include "gui/gamedata/ListTypeFilter.h"
+#include "gui/gamedata/LocationDetection.h"
 #include "gui/gamedata/PopupWindow.h"
 #include "gui/head/HeadMsg.h"
 
@@ -89,11 +91,17 @@ void fMain::buildGameDataControls() {
         if (row >= 0) lstPatches_Click();
     });
     connect(lstPatches, &QListWidget::itemDoubleClicked, this, &fMain::btnExplorePatch_Click);
+    new ui::ListTypeFilter(lstPatches, QStringLiteral("txtPatchFilter"));
 
     // The location is applied when the box loses the focus; Enter and a drop-down pick
     // move the focus on to the browse button, which applies it.
     cboQuakeLoc->lineEdit()->installEventFilter(this);
-    connect(cboQuakeLoc, &QComboBox::activated, this, [this] { btnQuakeBrowse->setFocus(Qt::OtherFocusReason); });
+    connect(cboQuakeLoc, &QComboBox::activated, this, [this] {
+        // While the drop-down still holds the focus, moving it on does not leave the box.
+        const bool fromBox = cboQuakeLoc->isAncestorOf(QApplication::focusWidget());
+        btnQuakeBrowse->setFocus(Qt::OtherFocusReason);
+        if (!fromBox) ApplyQuakeLocation();
+    });
     m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         auto inBox = [this](QWidget* w) { return w != nullptr && (w == cboQuakeLoc || cboQuakeLoc->isAncestorOf(w)); };
         if (!inBox(old) || inBox(now) || now == nullptr) return;
@@ -133,14 +141,7 @@ void fMain::ApplyQuakeLocation() {
     QString text = cboQuakeLoc->currentText();
     if (!text.contains(QLatin1Char('/')) || text.contains(QStringLiteral("//"))) text = QStringLiteral("/");
 
-    bool known = false;
-    for (int i = 0; i < cboQuakeLoc->count() && !known; ++i) {
-        known = core::EqualsIgnoreAsciiCase(toStd(cboQuakeLoc->itemText(i)), toStd(text));
-    }
-    if (!known) {
-        if (cboQuakeLoc->count() == LocationHistorySize) cboQuakeLoc->removeItem(LocationHistorySize - 1);
-        cboQuakeLoc->insertItem(0, text);
-    }
+    ui::RememberLocation(cboQuakeLoc, text, LocationHistorySize);
     cboQuakeLoc->setCurrentIndex(-1);
     cboQuakeLoc->setEditText(text);
 
