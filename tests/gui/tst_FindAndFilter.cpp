@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -138,7 +140,19 @@ private slots:
         w->cboQuakeLoc->showPopup();
         QAbstractItemView* view = w->cboQuakeLoc->view();
         QTRY_VERIFY(view->isVisible());
-        guitest::saveScreenshot(view->window(), QStringLiteral("cboQuakeLoc_detected"));
+        {
+            // The location frame with its open drop-down below it, as the player sees them.
+            const QPixmap frame = w->frameLocation->grab();
+            const QPixmap list = view->window()->grab();
+            const QPoint at = view->window()->mapToGlobal(QPoint()) - w->frameLocation->mapToGlobal(QPoint());
+            QPixmap both(std::max(frame.width(), at.x() + list.width()), std::max(frame.height(), at.y() + list.height()));
+            both.fill(Qt::white);
+            QPainter painter(&both);
+            painter.drawPixmap(0, 0, frame);
+            painter.drawPixmap(at, list);
+            painter.end();
+            both.save(QStringLiteral(IGNITE_SCREENSHOT_DIR "/cboQuakeLoc_detected.png"));
+        }
         // The drop-down ignores a release that follows its opening too closely.
         QTest::qWait(QApplication::doubleClickInterval() + 100);
         // Pick Steam's copy from the drop-down: it is applied and joins the history.
