@@ -186,6 +186,17 @@ private slots:
         // The history first; a found pair it already holds (in another letter case) is not repeated.
         QCOMPARE(shown, (QStringList{"/games/q/quake", q(m.home() + "/quake/IRONWAIL"), q(m.home() + "/quake/quakespasm"),
                                      q(m.steamQuake() + "/quakespasm")}));
+
+        // The history keeps its five entries; the found ones stay after it and never push one out.
+        for (const char* typed : {"/a/quake", "/b/quake", "/c/quake", "/d/quake"}) {
+            w->cboQuakeLoc->setEditText(QString::fromLatin1(typed));
+            w->ApplyQuakeLocation();
+        }
+        shown.clear();
+        for (int i = 0; i < w->cboQuakeLoc->count(); ++i) shown << w->cboQuakeLoc->itemText(i);
+        QCOMPARE(shown, (QStringList{"/d/quake", "/c/quake", "/b/quake", "/a/quake", "/games/q/quake",
+                                     q(m.home() + "/quake/quakespasm"), q(m.steamQuake() + "/quakespasm")}));
+        QCOMPARE(ui::LocationHistory(w->cboQuakeLoc).size(), std::size_t(5));
         QVERIFY(answers.shown().isEmpty());
     }
 
