@@ -98,7 +98,8 @@ void fMain::buildGameDataControls() {
     cboQuakeLoc->lineEdit()->installEventFilter(this);
     connect(cboQuakeLoc, &QComboBox::activated, this, [this] {
         // While the drop-down still holds the focus, moving it on does not leave the box.
-        const bool fromBox = cboQuakeLoc->isAncestorOf(QApplication::focusWidget());
+        QWidget* focus = QApplication::focusWidget();
+        const bool fromBox = focus == cboQuakeLoc || cboQuakeLoc->isAncestorOf(focus);
         btnQuakeBrowse->setFocus(Qt::OtherFocusReason);
         if (!fromBox) ApplyQuakeLocation();
     });
