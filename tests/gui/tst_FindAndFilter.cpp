@@ -212,6 +212,7 @@ private slots:
         whenPopupOpens([](fMenu* popup) {
             QCOMPARE(entries(popup->lstMaps),
                      (QStringList{"clay: Clay Draft  [BSP2]", "e1m1: Slipgate Complex", "wide  [2PSB]"}));
+            guitest::saveScreenshot(popup, QStringLiteral("fMenu_formats"));
             const QRect first = popup->lstMaps->visualItemRect(popup->lstMaps->item(0));
             QTest::mouseClick(popup->lstMaps->viewport(), Qt::LeftButton, {}, first.center());
         });
