@@ -45,7 +45,7 @@ package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
 bench: build
-	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
+	@for b in $(BUILD_DIR)/bench/bench_*; do [ -f "$$b" ] || continue; echo "== $$b"; $$b || exit 1; done
 
 # Same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps

@@ -29,5 +29,6 @@ int cmdPatches(const Args& args);
 int cmdMaps(const Args& args);
 int cmdLaunch(const Args& args);
 int cmdSavegame(const Args& args);
+int cmdDetect(const Args& args);
 
 } // namespace cli

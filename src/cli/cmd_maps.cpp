@@ -24,7 +24,12 @@ int cmdMaps(const Args& args) {
         if (!catalogue.menuEntries[i].visible) continue;
         const core::gamedata::NameList& list = catalogue.MapLists[i];
         out += list.Caption + '\n';
-        for (const std::string& title : list.Names) out += "  " + title + '\n';
+        for (std::size_t n = 0; n < list.Names.size(); ++n) {
+            out += "  " + list.Names[n];
+            const std::string_view format = core::gamedata::formatOf(list, n);
+            if (!format.empty()) out += " [" + std::string(format) + "]";
+            out += '\n';
+        }
     }
     if (catalogue.noMapsFoundVisible) out += std::string(core::gamedata::NoMapsFoundCaption) + '\n';
     std::fwrite(out.data(), 1, out.size(), stdout);

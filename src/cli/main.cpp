@@ -25,6 +25,7 @@ constexpr Command Commands[] = {
     {"resave", "resave INIFILE OUTFILE", cli::cmdResave},
     {"launch", "launch INIFILE [NAME]", cli::cmdLaunch},
     {"savegame", "savegame FILE", cli::cmdSavegame},
+    {"detect", "detect", cli::cmdDetect},
 };
 
 int usage() {

@@ -46,4 +46,10 @@ std::string makeBsp(std::string_view entities, std::int32_t version) {
     return bsp;
 }
 
+std::string makeBspWithMagic(std::string_view entities, std::string_view magic) {
+    std::string bsp = makeBsp(entities);
+    bsp.replace(0, 4, std::string(magic.substr(0, 4)));
+    return bsp;
+}
+
 } // namespace support

@@ -29,6 +29,9 @@ std::string unplayableEntities(std::string_view message = "");
  */
 std::string makeBsp(std::string_view entities, std::int32_t version = 29);
 
+/** A map like makeBsp whose first four bytes are `magic` ("BSP2", "2PSB", "IBSP"). */
+std::string makeBspWithMagic(std::string_view entities, std::string_view magic);
+
 /** A map like makeBsp whose header claims the entity lump at `lumpOffset`, `lumpLength`. */
 std::string makeBspWithLump(std::string_view entities, std::int32_t lumpOffset, std::int32_t lumpLength);
 

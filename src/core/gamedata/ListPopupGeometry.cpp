@@ -2,7 +2,13 @@
 
 #include "core/app/Numbers.h"
 
+#include <algorithm>
+
 namespace core::gamedata {
+
+namespace {
+PopupRect placeAtCursor(PopupRect r, int cursorX, int cursorY, int screenWidth, int screenHeight, int twipsPerPixel);
+} // namespace
 
 PopupRect ListPopupGeometry(int count, int cursorX, int cursorY, int screenWidth, int screenHeight,
                             int twipsPerPixel) {
@@ -14,6 +20,23 @@ PopupRect ListPopupGeometry(int count, int cursorX, int cursorY, int screenWidth
     if (fitting - 7 < rows) rows = RoundHalfEven(fitting - 12);
     if (rows < 1) rows = 1;
     r.height = static_cast<int>(rows) * RowHeight + Chrome;
+    return placeAtCursor(r, cursorX, cursorY, screenWidth, screenHeight, twipsPerPixel);
+}
+
+PopupRect ListPopupGeometry(int count, int cursorX, int cursorY, int screenWidth, int screenHeight, int twipsPerPixel,
+                            const PopupContent& content) {
+    using namespace ListPopupLayout;
+    PopupRect r = ListPopupGeometry(count, 0, 0, screenWidth, screenHeight, twipsPerPixel);
+    const int rows = (r.height - Chrome) / RowHeight;
+    r.width = std::min(content.width, screenWidth - 2 * RightMargin);
+    r.height = std::min(rows * content.rowHeight + content.chrome, screenHeight - 2 * RightMargin);
+    return placeAtCursor(r, cursorX, cursorY, screenWidth, screenHeight, twipsPerPixel);
+}
+
+namespace {
+
+PopupRect placeAtCursor(PopupRect r, int cursorX, int cursorY, int screenWidth, int screenHeight, int twipsPerPixel) {
+    using namespace ListPopupLayout;
 
     r.left = cursorX * twipsPerPixel - CursorOffsetX;
     if (r.left + r.width > screenWidth) r.left = screenWidth - r.width - RightMargin;
@@ -23,5 +46,7 @@ PopupRect ListPopupGeometry(int count, int cursorX, int cursorY, int screenWidth
     if (r.top < 0) r.top = TopWhenAbove;
     return r;
 }
+
+} // namespace
 
 } // namespace core::gamedata

@@ -3,6 +3,7 @@
 #include "core/app/DirectoryListing.h"
 #include "core/app/RunTimeError.h"
 #include "core/app/Utilities.h"
+#include "core/gamedata/MapFormat.h"
 #include "core/gamedata/PakFile.h"
 
 #include <algorithm>
@@ -89,14 +90,18 @@ std::string mapPlace(const BinaryFile& file, std::string_view name) {
 // already in the cache. An unusually large buffer is not kept.
 constexpr std::size_t KeptTextBuffer = 1 << 20;
 
-std::string readMapTitle(BinaryFile& file, std::string_view name, std::int64_t start, std::int64_t length) {
+// `format` receives what is shown beside the title of a BSP2 or 2PSB map.
+std::string readMapTitle(BinaryFile& file, std::string_view name, std::int64_t start, std::int64_t length,
+                         std::string* format = nullptr) {
     thread_local std::vector<char> text;
     // The version test and the header in one read, never beyond the map.
     unsigned char header[BspLayout::HeaderSize];
     const auto wanted = static_cast<std::size_t>(
         length == ToEndOfFile ? BspLayout::HeaderSize : std::clamp<std::int64_t>(length, 0, BspLayout::HeaderSize));
     const std::size_t got = file.readUpTo(start, header, wanted);
-    if (got < 1 || header[0] != BspLayout::Version) return BspErrorMarker;
+    const MapFormat mapFormat = mapFormatOf(header, got);
+    if (mapFormat == MapFormat::NotPlayable) return BspErrorMarker;
+    if (format != nullptr) *format = mapFormatLabel(mapFormat);
     // A loose map's size is taken only now: most files in a maps directory are maps.
     if (length == ToEndOfFile) length = std::max<std::int64_t>(file.size() - start, 0);
 
@@ -132,9 +137,9 @@ std::string readMapTitle(BinaryFile& file, std::string_view name, std::int64_t s
 
 // The title, or nothing when reading failed (already reported).
 std::optional<std::string> tryMapTitle(BinaryFile& file, std::string_view name, std::int64_t start, std::int64_t length,
-                                       const ErrorSink& report) {
+                                       const ErrorSink& report, std::string* format = nullptr) {
     try {
-        return readMapTitle(file, name, start, length);
+        return readMapTitle(file, name, start, length, format);
     } catch (const std::exception& e) {
         reportTo(report, asRunTimeError(e), mapContext(name));
         return std::nullopt;
@@ -211,8 +216,9 @@ NameList mapTitlesFromOpenPak(BinaryFile& pak, const ErrorSink& report) {
             reportTo(report, e, mapContext(entry.Name));
             continue;
         }
-        std::optional<std::string> title = tryMapTitle(pak, entry.Name, entry.Offset, entry.Length, report);
-        if (title && *title != BspErrorMarker) appendName(list, std::move(*title));
+        std::string format;
+        std::optional<std::string> title = tryMapTitle(pak, entry.Name, entry.Offset, entry.Length, report, &format);
+        if (title && *title != BspErrorMarker) appendName(list, std::move(*title), std::move(format));
     }
     if (list.empty()) return markerList(MapNotFoundMarker);
     return list;
@@ -246,8 +252,9 @@ NameList GetMapTitlesFromDir(const std::string& dir, const ErrorSink& report) {
                 if (!isSilent(e, silent)) reportTo(report, e, context);
                 continue;
             }
-            std::optional<std::string> title = tryMapTitle(*file, name, 0, ToEndOfFile, report);
-            if (title && *title != BspErrorMarker) appendName(list, std::move(*title));
+            std::string format;
+            std::optional<std::string> title = tryMapTitle(*file, name, 0, ToEndOfFile, report, &format);
+            if (title && *title != BspErrorMarker) appendName(list, std::move(*title), std::move(format));
         }
         if (list.empty()) return markerList(MapNotFoundMarker);
         return list;
@@ -266,12 +273,7 @@ NameList GetMapTitlesFromPaks(const std::string& dir, const ErrorSink& report) {
             NameList titles = GetMapTitlesFromPak(joinPath(dir, name), report);
             // A list left empty by a reported failure counts as no maps.
             if (titles.empty()) continue;
-            if (all.Names.size() + titles.Names.size() > MaxNames) {
-                throw RunTimeError(ErrorNumber::Overflow,
-                                   "a list holds at most " + std::to_string(MaxNames) + " names");
-            }
-            all.Names.insert(all.Names.end(), std::make_move_iterator(titles.Names.begin()),
-                             std::make_move_iterator(titles.Names.end()));
+            appendNames(all, std::move(titles));
         }
         if (all.empty()) return markerList(MapNotFoundMarker);
         return all;

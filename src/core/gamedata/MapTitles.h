@@ -8,6 +8,7 @@
 #include <string_view>
 
 // Map titles: "e1m1: Level One", read from a BSP map's entity text, loose or inside a PAK.
+// Lists note BSP2 and 2PSB maps in NameList::Formats.
 namespace core::gamedata {
 
 namespace BspLayout {
@@ -55,7 +56,7 @@ std::string TitleFromEntityText(std::string_view entityText, std::string_view na
 /**
  * The title of the map of `length` bytes at `start` of `file` (a loose map: 0 and
  * ToEndOfFile; a PAK entry: its offset and length), or BspErrorMarker when it is not a
- * playable version 29 map. Throws RunTimeError 62 when the header or the entity lump does
+ * playable map of version 29, BSP2 or 2PSB. Throws RunTimeError 62 when the header or the entity lump does
  * not lie inside the map, and the file's own errors when it cannot be read.
  */
 std::string readMapTitleOrThrow(BinaryFile& file, std::string_view name, std::int64_t start, std::int64_t length);

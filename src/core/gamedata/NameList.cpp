@@ -23,9 +23,29 @@ NameList markerList(const char* marker) {
     return list;
 }
 
-void appendName(NameList& list, std::string name) {
+void appendName(NameList& list, std::string name, std::string format) {
     if (list.Names.size() >= MaxNames) throw listFull();
+    if (!format.empty() || !list.Formats.empty()) {
+        list.Formats.resize(list.Names.size());
+        list.Formats.push_back(std::move(format));
+    }
     list.Names.push_back(std::move(name));
+}
+
+void appendNames(NameList& list, NameList&& more) {
+    if (list.Names.size() + more.Names.size() > MaxNames) throw listFull();
+    if (!more.Formats.empty() || !list.Formats.empty()) {
+        list.Formats.resize(list.Names.size());
+        more.Formats.resize(more.Names.size());
+        list.Formats.insert(list.Formats.end(), std::make_move_iterator(more.Formats.begin()),
+                            std::make_move_iterator(more.Formats.end()));
+    }
+    list.Names.insert(list.Names.end(), std::make_move_iterator(more.Names.begin()),
+                      std::make_move_iterator(more.Names.end()));
+}
+
+std::string_view formatOf(const NameList& list, std::size_t index) {
+    return index < list.Formats.size() ? std::string_view(list.Formats[index]) : std::string_view();
 }
 
 NameList MergeNameLists(const NameList& a, const NameList& b, int mode) {
@@ -34,15 +54,17 @@ NameList MergeNameLists(const NameList& a, const NameList& b, int mode) {
         if (a.Names.size() + b.Names.size() > MaxNames) throw listFull();
         result.Names.reserve(a.Names.size() + b.Names.size());
         result.Names.assign(a.Names.begin(), a.Names.end());
-        result.Names.insert(result.Names.end(), b.Names.begin(), b.Names.end());
+        result.Formats = a.Formats;
+        appendNames(result, NameList(b));
         return result;
     }
     result.Names = a.Names;
+    result.Formats = a.Formats;
     std::unordered_set<std::string> seen;
     seen.reserve(a.Names.size());
     for (const std::string& name : a.Names) seen.insert(LowerCaseAscii(name));
-    for (const std::string& name : b.Names) {
-        if (seen.count(LowerCaseAscii(name)) == 0) appendName(result, name);
+    for (std::size_t i = 0; i < b.Names.size(); ++i) {
+        if (seen.count(LowerCaseAscii(b.Names[i])) == 0) appendName(result, b.Names[i], std::string(formatOf(b, i)));
     }
     return result;
 }

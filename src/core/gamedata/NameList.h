@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace core::gamedata {
@@ -25,6 +26,11 @@ inline constexpr std::size_t MaxNames = 32767;
 struct NameList {
     std::string Caption;
     std::vector<std::string> Names;
+    /**
+     * The map format of each name where it is not version 29 ("BSP2", "2PSB"), empty for a
+     * version 29 map. Either empty (every name plain) or as long as `Names`.
+     */
+    std::vector<std::string> Formats{};
 
     /** True when the list holds no names: the marker list, or one left empty by a reported failure. */
     bool empty() const { return Names.empty(); }
@@ -33,8 +39,14 @@ struct NameList {
 /** A list with the caption `marker` and no names. */
 NameList markerList(const char* marker);
 
-/** Appends `name`; throws RunTimeError 6 (overflow) when the list is full. */
-void appendName(NameList& list, std::string name);
+/** Appends `name` (of map format `format`, empty for version 29); throws RunTimeError 6 (overflow) when the list is full. */
+void appendName(NameList& list, std::string name, std::string format = {});
+
+/** Appends all names of `more` (with their formats); throws RunTimeError 6 when the result would be too long. */
+void appendNames(NameList& list, NameList&& more);
+
+/** The map format of name `index` ("BSP2", "2PSB"), empty for version 29 and for other lists. */
+std::string_view formatOf(const NameList& list, std::size_t index);
 
 /**
  * The names of `a` followed by those of `b`; in mode 8 a name of `b` equal (ASCII case

@@ -12,6 +12,7 @@
 #include "gui/app/Twips.h"
 #include "gui/about/fAbout.h"
 #include "gui/settings/SystemTray.h"
+#include "gui/gamedata/LocationDetection.h"
 #include "gui/head/HeadWindow.h"
 #include "gui/launch/PlayerColors.h"
 
@@ -22,6 +23,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -78,16 +80,6 @@ core::StringList itemTexts(const QListWidget* list) {
     core::StringList items;
     items.reserve(static_cast<std::size_t>(list->count()));
     for (int i = 0; i < list->count(); ++i) items.push_back(toStd(list->item(i)->text()));
-    return items;
-}
-
-// A history entry keeps the bytes it was read or applied with.
-core::StringList itemTexts(const QComboBox* box) {
-    core::StringList items;
-    for (int i = 0; i < box->count(); ++i) {
-        const QVariant bytes = box->itemData(i);
-        items.push_back(bytes.isValid() ? bytes.toByteArray().toStdString() : toStd(box->itemText(i)));
-    }
     return items;
 }
 
@@ -426,6 +418,8 @@ void fMain::LoadINIData() {
     cboQuakeLoc->clear();
     for (const auto& loc : loaded.quakeLocations) cboQuakeLoc->addItem(ui::ShowFileName(loc), QByteArray::fromStdString(loc));
     QuakeSetTable = std::move(loaded.table);
+    // Games found on this machine follow the history; a first start takes the best one.
+    ui::AddDetectedLocations(cboQuakeLoc, QuakeSetTable, !QFileInfo::exists(app.IniFile));
 }
 
 void fMain::SaveSettings() {
@@ -438,7 +432,7 @@ void fMain::SaveSettings() {
         core::settings::SettingsData saved;
         saved.app = app.settings;
         saved.quakeSets = itemTexts(lstQuakeSets);
-        saved.quakeLocations = itemTexts(cboQuakeLoc);
+        saved.quakeLocations = ui::LocationHistory(cboQuakeLoc);
         saved.table = QuakeSetTable;
         QByteArray path = QFile::encodeName(app.IniFile);
         core::settings::WriteFileAtomically(std::string(path.constData(), static_cast<std::size_t>(path.size())),

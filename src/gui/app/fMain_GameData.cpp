@@ -11,6 +11,8 @@
 #include "gui/app/FileNames.h"
 #include "gui/app/Hints.h"
 #include "gui/app/ReportError.h"
+#include "gui/gamedata/ListTypeFilter.h"
+#include "gui/gamedata/LocationDetection.h"
 #include "gui/gamedata/PopupWindow.h"
 #include "gui/head/HeadMsg.h"
 
@@ -91,6 +93,7 @@ void fMain::buildGameDataControls() {
     // A mouse press makes the row current before it selects it: the preview, which names
     // only a selected patch, is built again once the selection follows.
     connect(lstPatches, &QListWidget::itemSelectionChanged, this, &fMain::BuildCommandLine);
+    new ui::ListTypeFilter(lstPatches, QStringLiteral("txtPatchFilter"));
 
     // The location is applied when the box loses the focus; Enter and a drop-down pick
     // move the focus on to the browse button, which applies it. Keys reach the combo box
@@ -193,16 +196,7 @@ void fMain::ApplyQuakeLocation() {
     ui::ReportBatch reports;
     const std::string location = core::gamedata::NormalizedQuakeLocation(locationBytes(cboQuakeLoc->currentText()));
 
-    bool known = false;
-    for (int i = 0; i < cboQuakeLoc->count() && !known; ++i) {
-        const QVariant bytes = cboQuakeLoc->itemData(i);
-        const std::string item = bytes.isValid() ? bytes.toByteArray().toStdString() : toStd(cboQuakeLoc->itemText(i));
-        known = core::EqualsIgnoreAsciiCase(item, location);
-    }
-    if (!known) {
-        if (cboQuakeLoc->count() == LocationHistorySize) cboQuakeLoc->removeItem(LocationHistorySize - 1);
-        cboQuakeLoc->insertItem(0, ui::ShowFileName(location), QByteArray::fromStdString(location));
-    }
+    ui::RememberLocation(cboQuakeLoc, location, LocationHistorySize);
     cboQuakeLoc->setCurrentIndex(-1);
     showQuakeLocation(location);
 

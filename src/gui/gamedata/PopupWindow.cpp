@@ -13,15 +13,17 @@ namespace ui {
 QString ShowListPopup(const core::gamedata::NameList& list) {
     fMenu popup(QApplication::activeWindow());
     popup.setWindowTitle(QString::fromStdString(list.Caption));
-    popup.lstMaps->clear();
-    for (const std::string& name : list.Names) popup.lstMaps->addItem(QString::fromStdString(name));
-    if (popup.lstMaps->count() > 0) popup.lstMaps->setCurrentRow(0);
+    popup.setEntries(list);
 
     const QPoint cursor = QCursor::pos();
     const QRect screen = screenGeometry();
+    core::gamedata::PopupContent content;
+    content.width = toTwips(popup.preferredWidth());
+    content.rowHeight = toTwips(popup.rowHeight());
+    content.chrome = toTwips(popup.chromeHeight());
     const core::gamedata::PopupRect r = core::gamedata::ListPopupGeometry(
         static_cast<int>(list.Names.size()), cursor.x() - screen.x(), cursor.y() - screen.y(),
-        toTwips(screen.width()), toTwips(screen.height()), TwipsPerPixel);
+        toTwips(screen.width()), toTwips(screen.height()), TwipsPerPixel, content);
     popup.resize(toPixels(r.width), toPixels(r.height));
     popup.move(screen.x() + toPixels(r.left), screen.y() + toPixels(r.top));
     popup.exec();

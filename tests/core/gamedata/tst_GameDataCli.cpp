@@ -157,9 +157,10 @@ TEST(GameDataCli, MapsOfRealGameDirectories) {
     IGNITE_NEED_REALDATA();
     CliResult r = cli({"maps", RealData + "/librequake", "lq1"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "lq1 (15 Maps)\n"
+    EXPECT_EQ(r.out, "lq1 (16 Maps)\n"
                      "  am1: the Nameless Chambers\n"
                      "  box: The Deathmatch Box\n"
+                     "  clay_draft2: This path selects Easy Skill [BSP2]\n"
                      "  e0m1\n"
                      "  LQ_greenwood: Libre Hades\n"
                      "  lqdm10_a3: Lucifer's Gambit\n"

@@ -125,7 +125,8 @@ TEST(MapTitles, VersionTestReadsOnlyTheFirstByte) {
         {"version 29", makeBsp(playableEntities("Hi")), "a: Hi"},
         {"29 in the low byte only", upperBytesSet, "a: Hi"},
         {"version 30", makeBsp(playableEntities("Hi"), 30), BspErrorMarker},
-        {"BSP2 magic", makeBsp(playableEntities("Hi"), 0x32505342), BspErrorMarker},
+        {"BSP2 magic", makeBsp(playableEntities("Hi"), 0x32505342), "a: Hi"},
+        {"Quake II magic", makeBsp(playableEntities("Hi"), 0x50534249), BspErrorMarker},
         {"empty file", "", BspErrorMarker},
         {"twelve zero bytes", std::string(12, '\0'), BspErrorMarker},
     };
@@ -355,7 +356,7 @@ TEST(MapTitles, RealMaps) {
     const Case cases[] = {
         {"ericw-tools/testmaps/compiled/q1_cube.bsp", "q1_cube"},
         {"ericw-tools/testmaps/compiled/q1_detail_fence2.bsp", "q1_detail_fence2"},
-        {"librequake/lq1/maps/Clay_draft2.bsp", BspErrorMarker},
+        {"librequake/lq1/maps/Clay_draft2.bsp", "Clay_draft2: This path selects Easy Skill"},
         {"librequake/lq1/maps/LQ_greenwood.bsp", "LQ_greenwood: Libre Hades"},
         {"librequake/lq1/maps/am1.bsp", "am1: the Nameless Chambers"},
         {"librequake/lq1/maps/b_bh100.bsp", BspErrorMarker},
@@ -407,7 +408,8 @@ TEST(MapTitles, RealMapsDirectory) {
     Reports reports;
     NameList list = GetMapTitlesFromDir(realData("librequake/lq1/maps"), reports.sink());
     EXPECT_THAT(list.Names,
-                ElementsAre("am1: the Nameless Chambers", "box: The Deathmatch Box", "e0m1",
+                ElementsAre("am1: the Nameless Chambers", "box: The Deathmatch Box",
+                            "Clay_draft2: This path selects Easy Skill", "e0m1",
                             "LQ_greenwood: Libre Hades", "lqdm10_a3: Lucifer's Gambit", "lqdm11_a2: Vertical Vault",
                             "lqdm12_a2: Javelin", "lqdm14_a1: Bloody Ultimatum", "lqdm1_a4: The Wicked Night",
                             "lqdm2_a6: Burning Daylight", "lqdm3_a3: All or Nothing", "lqdm5_a4: Hellion", "start",
