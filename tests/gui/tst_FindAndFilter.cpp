@@ -211,13 +211,13 @@ private slots:
         w->show();
         whenPopupOpens([](fMenu* popup) {
             QCOMPARE(entries(popup->lstMaps),
-                     (QStringList{"clay: Clay Draft  [BSP2]", "e1m1: Slipgate Complex", "wide  [2PSB]"}));
+                     (QStringList{"Clay: Clay Draft  [BSP2]", "e1m1: Slipgate Complex", "wide  [2PSB]"}));
             guitest::saveScreenshot(popup, QStringLiteral("fMenu_formats"));
             const QRect first = popup->lstMaps->visualItemRect(popup->lstMaps->item(0));
             QTest::mouseClick(popup->lstMaps->viewport(), Qt::LeftButton, {}, first.center());
         });
         w->muNMA[1]->trigger();
-        QCOMPARE(w->txtMap->text(), QStringLiteral("clay"));
+        QCOMPARE(w->txtMap->text(), QStringLiteral("Clay"));
 
         whenPopupOpens([](fMenu* popup) {
             popup->lstMaps->setFocus();

@@ -137,7 +137,8 @@ wait_for 10 bash -c 'xdotool search --name "^Quake Maps \(2 Maps\)$" >/dev/null 
 list=$(xdotool search --name "^Quake Maps \(2 Maps\)$" | head -1)
 xdotool windowactivate --sync "$list" >/dev/null 2>&1
 shot 6_map_list
-keys Down Return
+# The filter box has the focus: Down moves into the list at its first entry, Down again to the second.
+keys Down Down Return
 expect_preview 'map e1m2' "a map chosen from the Maps popup" 6_map
 
 click txtMap

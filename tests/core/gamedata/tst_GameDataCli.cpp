@@ -160,7 +160,7 @@ TEST(GameDataCli, MapsOfRealGameDirectories) {
     EXPECT_EQ(r.out, "lq1 (16 Maps)\n"
                      "  am1: the Nameless Chambers\n"
                      "  box: The Deathmatch Box\n"
-                     "  clay_draft2: This path selects Easy Skill [BSP2]\n"
+                     "  Clay_draft2: This path selects Easy Skill [BSP2]\n"
                      "  e0m1\n"
                      "  LQ_greenwood: Libre Hades\n"
                      "  lqdm10_a3: Lucifer's Gambit\n"

@@ -78,7 +78,7 @@ TEST(MapFormat, LargeMapsAreListedWithTheirFormat) {
         .add("maps/hl.bsp", makeBsp(playableEntities("Half-Life"), 30))
         .add("maps/q2.bsp", makeBspWithMagic(playableEntities("Quake II"), "IBSP"));
     NameList loose = core::gamedata::GetMapTitlesFromDir(tree.file("maps"), sink());
-    EXPECT_THAT(loose.Names, ElementsAre("Big", "e1m1: Level One", "huge: A Message Of More Than Thirty ..."));
+    EXPECT_THAT(loose.Names, ElementsAre("Big", "E1M1: Level One", "huge: A Message Of More Than Thirty ..."));
     EXPECT_THAT(formats(loose), ElementsAre("BSP2", "", "2PSB"));
     EXPECT_THAT(reported, IsEmpty());
 
@@ -158,7 +158,7 @@ TEST(MapFormat, RealBsp2Map) {
     const std::string maps = std::string(IGNITE_REALDATA_DIR) + "/librequake/lq1/maps";
     NameList list = core::gamedata::GetMapTitlesFromDir(maps, sink());
     ASSERT_GE(list.Names.size(), 3u);
-    EXPECT_EQ(list.Names[2], "clay_draft2: This path selects Easy Skill");
+    EXPECT_EQ(list.Names[2], "Clay_draft2: This path selects Easy Skill");
     std::vector<std::string> expected(list.Names.size());
     expected[2] = "BSP2";
     EXPECT_EQ(formats(list), expected);
