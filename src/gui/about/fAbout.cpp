@@ -50,7 +50,7 @@ fAbout::fAbout(QWidget* parent) : QDialog(parent) {
 }
 
 QString fAbout::TrademarkNotice() {
-    return QStringLiteral("Quake is a registered trademark of id Software, Inc.  All rights reserved.");
+    return QStringLiteral("Quake is a registered trademark of its publisher.  All rights reserved.");
 }
 
 QString fAbout::BuildCreditText() {
