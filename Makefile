@@ -51,7 +51,7 @@ bench: build
 sanitize: deps
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DIGNITE_ENABLE_ASAN=ON -DIGNITE_ENABLE_UBSAN=ON $(CMAKE_ARGS) > /dev/null
 	cmake --build build-asan -j$(JOBS)
-	cd build-asan && ctest --output-on-failure -j$(JOBS)
+	cd build-asan && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 ctest --output-on-failure -j$(JOBS)
 
 fuzz:
 	@bash scripts/install-deps.sh --fuzz

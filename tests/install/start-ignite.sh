@@ -33,7 +33,8 @@ display=":$(head -n1 "$work/display")"
 mkdir -p "$home" "$work/run"
 chmod 700 "$work/run"
 session=(env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$home" DISPLAY="$display"
-         XDG_RUNTIME_DIR="$work/run" LANG=C.UTF-8)
+         XDG_RUNTIME_DIR="$work/run" LANG=C.UTF-8
+         ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"})
 
 "${session[@]}" openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
