@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-// Which BSP maps the catalogue lists: the original version 29 and the two large-map formats
+// Which BSP maps the catalogue lists: classic version 29 and the two large-map formats
 // that today's engines play. Half-Life (30) and Quake II ("IBSP") maps stay out.
 namespace core::gamedata {
 
