@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/app/Utilities.h"
+#include "core/settings/SettingsFile.h"
+
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -21,6 +25,18 @@ void printReport(int number, const std::string& description, const std::string& 
 
 /** Writes `text` to standard output as bytes, each CR LF turned into LF. */
 void printLf(const std::string& text);
+
+/** A settings file loaded and one QuakeSet selected as the window selects it at start-up. */
+struct SelectedQuakeSet {
+    core::settings::SettingsData data;
+    std::size_t index = 0;
+    /** The patch list of the QuakeSet's game directory, "[None - id1 only]" first. */
+    core::StringList patches;
+    core::settings::QuakeSet& record() { return data.table[index]; }
+};
+
+/** Loads INIFILE (args[0]) and selects QuakeSet NAME (args[1]), else the start rule's QuakeSet. */
+SelectedQuakeSet selectQuakeSet(const Args& args);
 
 int cmdResave(const Args& args);
 int cmdPreview(const Args& args);

@@ -66,19 +66,10 @@ int cmdLaunch(const Args& args) {
     if (args.empty() || args.size() > 2) throw UsageError{};
     using namespace core::settings;
     using namespace core::launch;
-    SettingsData data = LoadSettingsData(IniDocument::fromFile(args[0]), ScreenMetrics{},
-                                         [](const core::RunTimeError& e, const std::string& context) {
-                                             printReport(e.number(), e.description(), context);
-                                         });
-    if (data.table.empty()) throw Failure{args[0] + ": the settings file lists no QuakeSet"};
-
-    std::int16_t index = args.size() == 2 ? core::FindListItem(data.quakeSets, args[1]) : std::int16_t{-1};
-    if (index < 0) index = core::FindListItem(data.quakeSets, data.app.DefaultQuakeSet);
-    if (index < 0) index = 0;
-    QuakeSet& r = data.table[static_cast<std::size_t>(index)];
-
-    core::StringList patches{core::gamedata::NoPatchEntry};
-    for (std::string& name : core::gamedata::RefreshPatchList(r.QuakeDir, false)) patches.push_back(std::move(name));
+    SelectedQuakeSet selected = selectQuakeSet(args);
+    SettingsData& data = selected.data;
+    QuakeSet& r = selected.record();
+    const core::StringList& patches = selected.patches;
     const OptionSnapshot options = SnapshotFromQuakeSet(r, patches, "");
     const BuiltCommandLine built = BuildCommandLine(options);
 

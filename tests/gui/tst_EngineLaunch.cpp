@@ -3,6 +3,7 @@
 #include "gui/app/fMain.h"
 #include "gui/support/GuiTest.h"
 #include "support/EngineGame.h"
+#include "support/RealData.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -22,6 +23,11 @@ private slots:
     }
     void runQuakeButton() {
         QFETCH(QString, engine);
+        if (!support::realDataAvailable()) {
+            const std::string why = "real game files not found at " + support::realDataDir();
+            if (support::realDataRequired()) QFAIL(why.c_str());
+            QSKIP(why.c_str());
+        }
         support::EngineGame game(engine.toStdString(), IGNITE_REALDATA_DIR);
         if (!game.skipReason().empty()) QSKIP(game.skipReason().c_str());
 

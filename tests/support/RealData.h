@@ -1,7 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <string>
 
@@ -23,7 +21,7 @@ inline bool realDataRequired() {
 
 } // namespace support
 
-/** Skips the current test, with the reason, when the real game files are missing (fails in CI). */
+/** For GoogleTest tests: skips the current test, with the reason, when the real game files are missing (fails in CI). */
 #define IGNITE_NEED_REALDATA()                                                                      \
     do {                                                                                            \
         if (!support::realDataAvailable()) {                                                        \

@@ -4,6 +4,7 @@
 #include "support/CliRunner.h"
 #include "support/SaveWriter.h"
 #include "support/TempDir.h"
+#include "support/RealData.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -186,6 +187,7 @@ TEST(SavedGame, HeaderWithoutLineEndsIsSkippedWithinBoundedMemory) {
 }
 
 TEST(SavedGame, RealSavesFromEngines) {
+    IGNITE_NEED_REALDATA();
     // Saves written by engines on Linux: LF line ends, comments between the blocks.
     struct Case {
         std::string file, first, time;
@@ -200,7 +202,6 @@ TEST(SavedGame, RealSavesFromEngines) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const std::string path = RealData + "/" + c.file;
-        if (!std::filesystem::exists(path)) GTEST_SKIP() << "no real data at " << path;
         std::vector<std::string> reports;
         const std::string s =
             SavedGameInfo(path, [&](const RunTimeError& e, const std::string&) { reports.push_back(e.description()); });

@@ -2,6 +2,7 @@
 
 #include "support/CliRunner.h"
 #include "support/TempDir.h"
+#include "support/RealData.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -198,6 +199,7 @@ TEST(GameDetection, FullGameComesFirst) {
 }
 
 TEST(GameDetection, CliPrintsThePairs) {
+    IGNITE_NEED_REALDATA();
     Machine m;
     m.game(m.home() + "/quake");
     m.executable(m.home() + "/quake/quakespasm");

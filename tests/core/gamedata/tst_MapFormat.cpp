@@ -7,6 +7,7 @@
 #include "support/CliRunner.h"
 #include "support/GameTree.h"
 #include "support/PakWriter.h"
+#include "support/RealData.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -155,6 +156,7 @@ TEST(MapFormat, CliMarksLargeMaps) {
 }
 
 TEST(MapFormat, RealBsp2Map) {
+    IGNITE_NEED_REALDATA();
     const std::string maps = std::string(IGNITE_REALDATA_DIR) + "/librequake/lq1/maps";
     NameList list = core::gamedata::GetMapTitlesFromDir(maps, sink());
     ASSERT_GE(list.Names.size(), 3u);

@@ -5,6 +5,7 @@
 #include "support/GameTree.h"
 #include "support/PakWriter.h"
 #include "support/TempDir.h"
+#include "support/RealData.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -173,7 +174,7 @@ TEST(PatchFiles, ExistingFileLength) {
 
 TEST(PatchFiles, RealLibreQuakeDirectory) {
     const std::string lq1 = std::string(IGNITE_REALDATA_DIR) + "/librequake/lq1";
-    if (!fs::is_directory(lq1)) GTEST_SKIP() << "no real data at " << lq1;
+    IGNITE_NEED_REALDATA();
     EXPECT_THAT(core::gamedata::ConfigFileList(lq1, "lq1").Names,
                 ElementsAre("-config.cfg", ".dev.cfg", "autoexec.cfg", "config.cfg", "default.cfg",
                             "default_$generic.cfg", "dev.cfg", "quake.rc", "server_config.cfg"));

@@ -2,6 +2,7 @@
 #include "support/EngineGame.h"
 #include "support/FakeGame.h"
 #include "support/TempDir.h"
+#include "support/RealData.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -130,6 +131,7 @@ TEST_F(CliLaunch, FailuresShowTheLaunchersMessageAndStartNothing) {
 class CliLaunchEngine : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(CliLaunchEngine, EngineRunsTheQuakeSet) {
+    IGNITE_NEED_REALDATA();
     support::EngineGame engine(GetParam(), IGNITE_REALDATA_DIR);
     if (!engine.skipReason().empty()) GTEST_SKIP() << engine.skipReason();
     TempDir dir;
