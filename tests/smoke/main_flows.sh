@@ -26,6 +26,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
+shot() {
+    command -v import >/dev/null 2>&1 && import -window root "$shots/smoke_$1.png" 2>/dev/null
+    return 0
+}
+
 fail() {
     echo "FAIL: $*"
     shot failure
@@ -58,14 +63,15 @@ exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>"$work/xvfb.l
 pids+=($!)
 read -r -t 10 number <&3 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=:$number
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-wait_for 10 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' || fail "no window manager"
-
-shot() {
-    command -v import >/dev/null 2>&1 && import -window root "$shots/smoke_$1.png" 2>/dev/null
-    return 0
-}
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+# On a busy machine the window manager may take its time or give up: wait, and start it once more.
+for attempt in 1 2; do
+    openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    wait_for 20 wm_ready && break
+    kill "${pids[-1]}" 2>/dev/null
+    [[ $attempt == 2 ]] && fail "no window manager: $(cat "$work/openbox.log")"
+done
 
 # Where the controls lie, from the same window built offscreen.
 declare -A at
