@@ -1,6 +1,7 @@
 #include "core/launch/SnapshotFromQuakeSet.h"
 
 #include "core/launch/OptionEncoding.h"
+#include "core/launch/OptionRules.h"
 
 namespace core::launch {
 namespace {
@@ -75,31 +76,16 @@ OptionSnapshot SnapshotFromQuakeSet(const settings::QuakeSet& r, const StringLis
 }
 
 settings::QuakeSet QuakeSetAfterSelection(const settings::QuakeSet& r, const OptionSnapshot& shown) {
+    // The handlers the selection replays, in its order; each stores its field from the controls.
+    static constexpr std::string_view Replayed[] = {
+        "chkOptions_0", "chkOptions_1", "chkOptions_2", "chkOptions_3", "chkOptions_4", "chkOptions_5",
+        "chkOptions_6", "chkOptions_7", "chkOpsX_0",    "chkOpsX_1",    "chkOpsX_2",    "chkPlusOp_0",
+        "chkPlusOp_1",  "chkPlusOp_2",  "chkPlusOp_3",  "chkPlusOp_4",  "chkMlook",     "opFiles",
+        "muMemOps",     "muServerOps",  "cboMissionPack", "chkServerName", "chkPlayerName", "chkPickColors",
+        "chkGLVideo",   "chkGLshadows", "chkGLnovis",   "chkGLWindowed", "chkGLflashblend", "chkGLpolyblend",
+        "chkGLmirror",  "chkGLwater",   "chkGLPlayerMip"};
     settings::QuakeSet out = r;
-    auto flag = [](int box) { return static_cast<std::int16_t>(box); };
-    for (std::size_t i = 0; i < out.Options.size(); ++i) out.Options[i] = flag(shown.chkOptions[i]);
-    out.MouseLook = flag(shown.chkMlook);
-    out.GLShadows = flag(shown.chkGLshadows);
-    out.GLNoVis = flag(shown.chkGLnovis);
-    out.GLWindowed = flag(shown.chkGLWindowed);
-    out.GLFlashblend = flag(shown.chkGLflashblend);
-    out.GLPolyblend = flag(shown.chkGLpolyblend);
-    for (std::size_t i = 0; i < out.OpsX.size(); ++i) out.OpsX[i] = ValuedIntegerField(shown.txtOps[i], shown.chkOpsX[i] == 1);
-    for (std::size_t i = 0; i < out.PlusOps.size(); ++i) {
-        out.PlusOps[i] = ValuedDoubleField(shown.txtPlusOp[i], shown.chkPlusOp[i] == 1);
-    }
-    out.FileOption = static_cast<std::int16_t>(shown.opFiles);
-    out.MemoryType = static_cast<std::int16_t>(shown.muMemOps);
-    out.ServerType = static_cast<std::int16_t>(shown.muServerOps);
-    out.MaxPlayers = MaxPlayersField(shown.chkMaxPlayers == 1, shown.txtMaxPlayers);
-    out.MissionPackSupport = static_cast<std::int16_t>(shown.cboMissionPack);
-    out.ServerName = NamedFieldWithFlag(r.ServerName, shown.chkServerName == 1);
-    out.PlayerName = NamedFieldWithFlag(r.PlayerName, shown.chkPlayerName == 1);
-    out.SpecifyColors = shown.chkPickColors == 1;
-    out.GLBPP = ValuedIntegerField(shown.txtGLbpp, shown.chkGLVideo == 1);
-    out.GLMirrorAlpha = ValuedDoubleField(shown.txtGLmirror, shown.chkGLmirror == 1);
-    out.GLWaterAlpha = ValuedDoubleField(shown.txtGLwater, shown.chkGLwater == 1);
-    out.GLPlayerMip = ValuedIntegerField(shown.txtGLPlayerMip, shown.chkGLPlayerMip == 1);
+    for (std::string_view control : Replayed) RecordControl(out, shown, control);
     return out;
 }
 
