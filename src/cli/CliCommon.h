@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/LauncherModel.h"
 #include "core/app/Utilities.h"
 #include "core/settings/SettingsFile.h"
 
@@ -28,11 +29,9 @@ void printLf(const std::string& text);
 
 /** A settings file loaded and one QuakeSet selected as the window selects it at start-up. */
 struct SelectedQuakeSet {
-    core::settings::SettingsData data;
-    std::size_t index = 0;
-    /** The patch list of the QuakeSet's game directory, "[None - id1 only]" first. */
-    core::StringList patches;
-    core::settings::QuakeSet& record() { return data.table[index]; }
+    /** The launcher after the selection, as the window holds it. */
+    core::app::LauncherModel model;
+    core::settings::QuakeSet& record() { return *model.current(); }
 };
 
 /** Loads INIFILE (args[0]) and selects QuakeSet NAME (args[1]), else the start rule's QuakeSet. */

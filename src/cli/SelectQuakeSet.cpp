@@ -2,29 +2,27 @@
 
 #include "core/app/RunTimeError.h"
 #include "core/app/Utilities.h"
-#include "core/gamedata/PatchCatalogue.h"
 
 namespace cli {
 
 SelectedQuakeSet selectQuakeSet(const Args& args) {
     using namespace core::settings;
-    SelectedQuakeSet s;
-    s.data = LoadSettingsData(IniDocument::fromFile(args[0]), ScreenMetrics{},
-                              [](const core::RunTimeError& e, const std::string& context) {
-                                  printReport(e.number(), e.description(), context);
-                              });
+    const core::ErrorSink report = [](const core::RunTimeError& e, const std::string& context) {
+        printReport(e.number(), e.description(), context);
+    };
+    SelectedQuakeSet s{core::app::LauncherModel(report)};
+    SettingsData data = LoadSettingsData(IniDocument::fromFile(args[0]), ScreenMetrics{}, report);
     // The desktop program cannot start without a QuakeSet to select.
-    if (s.data.table.empty()) throw Failure{args[0] + ": the settings file lists no QuakeSet"};
+    if (data.table.empty()) throw Failure{args[0] + ": the settings file lists no QuakeSet"};
 
-    // The start rule, unless NAME names a QuakeSet.
-    std::int16_t index = args.size() == 2 ? core::FindListItem(s.data.quakeSets, args[1]) : std::int16_t{-1};
-    if (index < 0) index = core::FindListItem(s.data.quakeSets, s.data.app.DefaultQuakeSet);
-    if (index < 0) index = 0;
-    s.index = static_cast<std::size_t>(index);
-
-    s.patches.push_back(core::gamedata::NoPatchEntry);
-    for (std::string& name : core::gamedata::RefreshPatchList(s.record().QuakeDir, false))
-        s.patches.push_back(std::move(name));
+    // Only the disk is read: leftover temporary files stay, and map titles are not needed.
+    s.model.setHousekeeping(false);
+    s.model.setReadMaps(false);
+    s.model.load(std::move(data));
+    // The start rule, unless NAME names a QuakeSet; the same path as the window's selection.
+    const int named = args.size() == 2 ? core::FindListItem(s.model.names(), args[1]) : -1;
+    if (named >= 0) s.model.select(named);
+    else s.model.start();
     return s;
 }
 

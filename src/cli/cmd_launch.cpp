@@ -5,7 +5,6 @@
 #include "core/gamedata/PatchCatalogue.h"
 #include "core/launch/CommandLine.h"
 #include "core/launch/LaunchPlan.h"
-#include "core/launch/SnapshotFromQuakeSet.h"
 #include "core/settings/SettingsFile.h"
 
 #include <cerrno>
@@ -18,7 +17,6 @@ extern char** environ;
 namespace cli {
 namespace {
 
-constexpr std::size_t LocationHistorySize = 5;
 
 // Starts `exe` in `dir` in a session of its own and returns at once: the game outlives this
 // program. No shell is involved.
@@ -67,28 +65,16 @@ int cmdLaunch(const Args& args) {
     using namespace core::settings;
     using namespace core::launch;
     SelectedQuakeSet selected = selectQuakeSet(args);
-    SettingsData& data = selected.data;
-    QuakeSet& r = selected.record();
-    const core::StringList& patches = selected.patches;
-    const OptionSnapshot options = SnapshotFromQuakeSet(r, patches, "");
-    const BuiltCommandLine built = BuildCommandLine(options);
-
-    // The settings as the window saves them after selecting this QuakeSet: its record as the
-    // controls rewrote it, it is the default, and its location heads the history.
-    r = QuakeSetAfterSelection(r, options);
-    data.app.DefaultQuakeSet = r.Name;
-    const std::string location = r.QuakeDir + "/" + r.QuakeApp;
-    if (core::FindListItem(data.quakeLocations, location) < 0) {
-        if (data.quakeLocations.size() >= LocationHistorySize) data.quakeLocations.resize(LocationHistorySize - 1);
-        data.quakeLocations.insert(data.quakeLocations.begin(), location);
-    }
-    WriteFileAtomically(args[0], SettingsText(data));
+    const QuakeSet& r = selected.record();
+    const BuiltCommandLine built = selected.model.commandLine();
+    // The settings as the window saves them after the same selection.
+    WriteFileAtomically(args[0], SettingsText(selected.model.settingsData()));
 
     LaunchInputs in;
     in.QuakeSetName = r.Name;
     in.QuakeDir = r.QuakeDir;
     in.QuakeApp = r.QuakeApp;
-    in.PatchDirectory = PatchDirectoryName(r.SelectedPatch, patches);
+    in.PatchDirectory = PatchDirectoryName(r.SelectedPatch, selected.model.patches());
     in.QuakeCommandLine = built.QuakeCommandLine;
     in.TempConfigText = built.TempConfigText;
     try {
