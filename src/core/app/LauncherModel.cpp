@@ -33,6 +33,7 @@ LauncherModel::LauncherModel(ErrorSink report) : m_report(std::move(report)) {
 }
 
 void LauncherModel::load(settings::SettingsData data) {
+    if (m_externalApp != nullptr) *m_externalApp = data.app;
     m_data = std::move(data);
     // The list and the table describe the same QuakeSets.
     m_data.table.resize(m_data.quakeSets.size());
@@ -45,6 +46,7 @@ void LauncherModel::load(settings::SettingsData data) {
 
 settings::SettingsData LauncherModel::settingsData() const {
     settings::SettingsData out = m_data;
+    out.app = app();
     out.quakeLocations.clear();
     for (const LocationEntry& e : m_locations) {
         if (!e.found) out.quakeLocations.push_back(e.location);
@@ -87,7 +89,7 @@ void LauncherModel::rebuild() {
 
 int LauncherModel::startIndex() const {
     if (m_data.table.empty()) return -1;
-    const int start = FindListItem(m_data.quakeSets, m_data.app.DefaultQuakeSet);
+    const int start = FindListItem(m_data.quakeSets, app().DefaultQuakeSet);
     return start < 0 ? 0 : start;
 }
 
@@ -101,7 +103,7 @@ void LauncherModel::select(int index) {
         const Suspension suspend(m_suspend);
         m_current = index;
         settings::QuakeSet& r = m_data.table[static_cast<std::size_t>(index)];
-        m_data.app.DefaultQuakeSet = r.Name;
+        app().DefaultQuakeSet = r.Name;
         m_locationText = r.QuakeDir + "/" + r.QuakeApp;
         mark(Selection | Location | Options);
 
@@ -124,7 +126,7 @@ std::optional<Notice> LauncherModel::quakeSetChange(Action action, std::string_v
     settings::QuakeSet r;
     const settings::QuakeSet* source = current();
     if (action == Action::New) {
-        const int base = FindListItem(m_data.quakeSets, m_data.app.BaseQuakeSet);
+        const int base = FindListItem(m_data.quakeSets, app().BaseQuakeSet);
         r = base >= 0 ? m_data.table[static_cast<std::size_t>(base)] : blankQuakeSet();
         if (source == nullptr || nameField != source->Name) r.Name = std::string(nameField);
     } else {

@@ -81,9 +81,17 @@ public:
     /** Whether the map catalogue is read (a preview needs no map titles). */
     void setReadMaps(bool on) { m_readMaps = on; }
 
+    /**
+     * Keeps the [Main] values in `app` instead of in the model, for a program whose other
+     * windows read them there; load() puts the file's values into it.
+     */
+    void useAppSettings(settings::AppSettings& app) { m_externalApp = &app; }
+
     // --- state ---
-    settings::AppSettings& app() { return m_data.app; }
-    const settings::AppSettings& app() const { return m_data.app; }
+    settings::AppSettings& app() { return m_externalApp != nullptr ? *m_externalApp : m_data.app; }
+    const settings::AppSettings& app() const { return m_externalApp != nullptr ? *m_externalApp : m_data.app; }
+    /** The QuakeSets; the vector itself lives as long as the model. */
+    std::vector<settings::QuakeSet>& table() { return m_data.table; }
     const std::vector<settings::QuakeSet>& table() const { return m_data.table; }
     /** The names in list order; entry i names table()[i]. */
     const StringList& names() const { return m_data.quakeSets; }
@@ -164,6 +172,8 @@ public:
     void refreshAll();
     /** After the selected patch was deleted: no patch, the list rescanned, "[None - id1 only]" chosen. */
     void patchRemoved();
+    /** CurrentPatch as a hand-edited settings file or a restored state leaves it. */
+    void setCurrentPatch(std::string patch) { m_currentPatch = std::move(patch); }
 
     // --- option controls ---
     /**
@@ -185,6 +195,7 @@ private:
 
     ErrorSink m_report;
     settings::SettingsData m_data;
+    settings::AppSettings* m_externalApp = nullptr;
     int m_current = -1;
     std::string m_currentQuakeDir;
     std::string m_currentPatch;
