@@ -127,7 +127,7 @@ private slots:
         m_w.reset();
         ui::MessageSeam::clearShown();
         fMain& again = start({}, "SelectedPatch=ID1\n");
-        again.CurrentPatch = QStringLiteral("id1");
+        again.model().setCurrentPatch("id1");
         nuke();
         QCOMPARE(answers.shown().size(), 1);
         QCOMPARE(answers.shown()[0].text, Refusal);
@@ -148,7 +148,7 @@ private slots:
         addLinksOutOfThePatch();
         fMain& w = start({}, "SelectedPatch=" + selected + "\n");
         m_w->QuakeSetTable[0].SelectedPatch = selected.toStdString();
-        w.CurrentPatch = current;
+        w.model().setCurrentPatch(current.toStdString());
         nuke();
         QCOMPARE(answers.shown().size(), 1);
         QVERIFY(answers.shown()[0].text.contains(QStringLiteral("won't delete it")));

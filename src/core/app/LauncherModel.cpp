@@ -35,6 +35,8 @@ LauncherModel::LauncherModel(ErrorSink report) : m_report(std::move(report)) {
 void LauncherModel::load(settings::SettingsData data) {
     if (m_externalApp != nullptr) *m_externalApp = data.app;
     m_data = std::move(data);
+    // One of the eight option frames is shown.
+    if (app().LastFrame < 0 || app().LastFrame > 7) app().LastFrame = 0;
     // The list and the table describe the same QuakeSets.
     m_data.table.resize(m_data.quakeSets.size());
     m_current = -1;

@@ -1,5 +1,6 @@
 #include "gui/app/fMain.h"
 
+#include "core/app/FileNameText.h"
 #include "core/app/Utilities.h"
 #include "core/settings/SettingsFile.h"
 #include "gui/app/App.h"
@@ -74,18 +75,18 @@ T* named(T* widget, const char* name) {
 }
 
 QString fromStd(const std::string& s) { return QString::fromStdString(s); }
-std::string toStd(const QString& s) { return s.toStdString(); }
 
-core::StringList itemTexts(const QListWidget* list) {
-    core::StringList items;
-    items.reserve(static_cast<std::size_t>(list->count()));
-    for (int i = 0; i < list->count(); ++i) items.push_back(toStd(list->item(i)->text()));
-    return items;
+// Descriptions of the readers' failures name files, whose names are bytes.
+void reportReaderFailure(const core::RunTimeError& e, const std::string& context) {
+    ui::ReportError(e.number(), fromStd(core::ReadableFileName(e.description())), fromStd(core::ReadableFileName(context)));
 }
+
 
 } // namespace
 
-fMain::fMain(QWidget* parent) : QWidget(parent) {
+fMain::fMain(QWidget* parent)
+    : QWidget(parent), m_model(reportReaderFailure), QuakeSetTable(m_model.table()) {
+    m_model.useAppSettings(App::instance().settings);
     setObjectName(QStringLiteral("fMain"));
     setWindowTitle(QStringLiteral("Ignite"));
     buildControls();
@@ -370,17 +371,15 @@ void fMain::Form_Load() {
     m_startMinimized = app.settings.MinimizeOnStartup;
     if (!(app.settings.MinimizeOnStartup && app.settings.SysTray)) SetPreviewVisible(app.settings.ShowCommandLinePreview);
 
-    int start = core::FindListItem(itemTexts(lstQuakeSets), app.settings.DefaultQuakeSet);
-    if (start < 0) start = 0;
-    if (lstQuakeSets->count() > 0) {
-        if (lstQuakeSets->currentRow() == start) lstQuakeSets_Click();
-        else lstQuakeSets->setCurrentRow(start);
+    {
+        ui::ReportBatch reports;
+        m_model.start();
     }
+    showModel();
 
     muHelpOn->setChecked(app.settings.HelpingHead);
     UpdatePopupMenu();
 
-    if (app.settings.LastFrame > 7 || app.settings.LastFrame < 0) app.settings.LastFrame = 0;
     muFrame_Click(app.settings.LastFrame);
 
     SuspendUpdates = false;
@@ -410,16 +409,10 @@ void fMain::LoadINIData() {
         ui::ReportError(e.number(), fromStd(e.description()), fromStd(ctx));
     });
 
-    app.settings = loaded.app;
-    lstQuakeSets->blockSignals(true);
-    lstQuakeSets->clear();
-    for (const auto& name : loaded.quakeSets) lstQuakeSets->addItem(fromStd(name));
-    lstQuakeSets->blockSignals(false);
-    cboQuakeLoc->clear();
-    for (const auto& loc : loaded.quakeLocations) cboQuakeLoc->addItem(ui::ShowFileName(loc), QByteArray::fromStdString(loc));
-    QuakeSetTable = std::move(loaded.table);
+    m_model.load(std::move(loaded));
     // Games found on this machine follow the history; a first start takes the best one.
-    ui::AddDetectedLocations(cboQuakeLoc, QuakeSetTable, !QFileInfo::exists(app.IniFile));
+    m_model.addFoundLocations(ui::DetectLocations(), !QFileInfo::exists(app.IniFile));
+    showModel();
 }
 
 void fMain::SaveSettings() {
@@ -429,11 +422,7 @@ void fMain::SaveSettings() {
         app.settings.MainLeft = static_cast<std::int16_t>(std::clamp(ui::toTwips(x()), -32768, 32767));
     }
     ui::Guarded(QStringLiteral("<Saving Settings>"), [&] {
-        core::settings::SettingsData saved;
-        saved.app = app.settings;
-        saved.quakeSets = itemTexts(lstQuakeSets);
-        saved.quakeLocations = ui::LocationHistory(cboQuakeLoc);
-        saved.table = QuakeSetTable;
+        const core::settings::SettingsData saved = m_model.settingsData();
         QByteArray path = QFile::encodeName(app.IniFile);
         core::settings::WriteFileAtomically(std::string(path.constData(), static_cast<std::size_t>(path.size())),
                                             core::settings::SettingsText(saved));
@@ -444,11 +433,6 @@ void fMain::SetPreviewVisible(bool visible) {
     frameCommandLine->setVisible(visible);
     muCLPShow->setChecked(visible);
     setFixedHeight(visible ? m_fullHeight : m_fullHeight - m_previewHeight);
-}
-
-core::settings::QuakeSet* fMain::currentRecord() {
-    if (CurrentQuakeSet < 0 || static_cast<std::size_t>(CurrentQuakeSet) >= QuakeSetTable.size()) return nullptr;
-    return &QuakeSetTable[static_cast<std::size_t>(CurrentQuakeSet)];
 }
 
 void fMain::muFrame_Click(int Index) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/LauncherModel.h"
 #include "core/gamedata/MapCatalogue.h"
 #include "core/settings/QuakeSet.h"
 
@@ -28,6 +29,9 @@ class SystemTray;
 /** The main window: the QuakeSet list, the catalogues, the option frames and the preview. */
 class fMain : public QWidget {
     Q_OBJECT
+
+    // The launcher's state and rules; declared first, as the fixed-name state below refers into it.
+    core::app::LauncherModel m_model;
 
 public:
     explicit fMain(QWidget* parent = nullptr);
@@ -85,14 +89,19 @@ public:
     QMenu* muStartupDaddy = nullptr;
     std::array<QAction*, 3> muStartupAction{};
 
-    // --- fixed names: state ---
-    std::vector<core::settings::QuakeSet> QuakeSetTable;
-    std::int16_t CurrentQuakeSet = 0;
+    // --- fixed names: state, as the model holds it (the texts shown readably) ---
+    std::vector<core::settings::QuakeSet>& QuakeSetTable;
+    std::int16_t CurrentQuakeSet = -1;
     bool SuspendUpdates = false;
     QString CurrentQuakeDir;
     QString CurrentPatch;
     QString QuakeCommandLine;
     QString TempConfigText;
+
+    /** The launcher model the window shows. */
+    core::app::LauncherModel& model() { return m_model; }
+    /** Shows what changed in the model since the last call, then the preview. */
+    void showModel();
 
     // --- fixed names: procedures ---
     void LoadINIData();
@@ -126,7 +135,7 @@ public:
     void UpdateFileOptions(int Index, const QString& FileName = QString());
     void RemoveCfg(int Index);
     /** The three map lists and the state of their "Maps" menu entries. */
-    const core::gamedata::MapCatalogue& mapCatalogue() const { return m_mapCatalogue; }
+    const core::gamedata::MapCatalogue& mapCatalogue() const { return m_model.maps(); }
 
     QMenu* muMapMenu = nullptr;
     QMenu* muNoMap = nullptr;
@@ -147,13 +156,8 @@ public:
     // --- QuakeSet management and option panels (fMain_QuakeSets.cpp, gui/launch/) ---
     /** Action 0 copy, 1 delete, 2 rename, 3 new: the one routine behind all list changes. */
     void QuakeSetChange(std::int16_t Action);
-    /** 0 not allowed (a message was shown), 1 allowed and free, -1 allowed but already used. */
-    std::int16_t ValidQuakeSetName(const QString& Candidate);
-    /** Inserts `r` into the table and the list before the first name that sorts after it. */
-    void InsertQuakeSet(const core::settings::QuakeSet& r);
     /** Deletes one QuakeSet (never the last one) and selects its successor. */
     void RemoveQuakeSet(std::int16_t Index);
-    core::settings::QuakeSet BlankQuakeSet() const;
     /** Mirrors the QuakeSet list into the muSetsArray entries of the tray menu. */
     void UpdatePopupMenu();
     void btnNewQuakeSet_Click();
@@ -198,23 +202,22 @@ private:
     std::string m_locationBytes;
     bool m_locationPicked = false;
     bool m_pickApplied = false;
-    // The bytes behind CurrentQuakeDir and CurrentPatch.
-    std::string m_currentQuakeDirBytes;
-    std::string m_currentPatchBytes;
     std::string m_quakeCommandLineBytes;
     std::string m_tempConfigTextBytes;
     void showMapMenuEntries();
-    unsigned m_mapRefreshes = 0;
+    /** Puts the option state of the model into the option controls. */
+    void showOptions();
+    /** Shows a notice of the model in the head message box, moving the focus as it says. */
+    void showNotice(const core::app::Notice& notice);
     // Focus changes still arrive while the window's children are destroyed.
     QMetaObject::Connection m_focusWatch;
-    core::gamedata::MapCatalogue m_mapCatalogue;
 
     void buildControls();
     void buildMenus();
     void setHints();
     void Form_Unload();
     /** The current QuakeSet record, or null while the table is empty. */
-    core::settings::QuakeSet* currentRecord();
+    core::settings::QuakeSet* currentRecord() { return m_model.current(); }
 
     QStackedWidget* m_optionStack = nullptr;
     int m_fullHeight = 0;

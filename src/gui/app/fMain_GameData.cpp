@@ -35,19 +35,11 @@
 
 namespace {
 
-constexpr int LocationHistorySize = 5;
-
 QString fromStd(const std::string& s) { return QString::fromStdString(s); }
 std::string toStd(const QString& s) { return s.toStdString(); }
 
 // Menu captions show "&" literally.
 QString menuText(const std::string& s) { return ui::ShowFileName(s).replace(QLatin1Char('&'), QStringLiteral("&&")); }
-
-// Descriptions name files, whose names are bytes.
-void reportTo(const core::RunTimeError& e, const std::string& context) {
-    ui::ReportError(e.number(), fromStd(core::ReadableFileName(e.description())),
-                    fromStd(core::ReadableFileName(context)));
-}
 
 // A file URL made from the path's bytes: a name that is not UTF-8 still names its directory.
 QUrl localFileUrl(const std::string& path) {
@@ -190,93 +182,49 @@ void fMain::showQuakeLocation(const std::string& location) {
 }
 
 void fMain::ApplyQuakeLocation() {
-    core::settings::QuakeSet* r = currentRecord();
-    if (r == nullptr) return;
+    if (m_model.current() == nullptr) return;
     ui::BusyCursor busy;
     ui::ReportBatch reports;
-    const std::string location = core::gamedata::NormalizedQuakeLocation(locationBytes(cboQuakeLoc->currentText()));
-
-    ui::RememberLocation(cboQuakeLoc, location, LocationHistorySize);
-    cboQuakeLoc->setCurrentIndex(-1);
-    showQuakeLocation(location);
-
-    core::gamedata::QuakeLocationParts parts = core::gamedata::SplitQuakeLocation(location);
-    r->QuakeApp = std::move(parts.QuakeApp);
-    r->QuakeDir = std::move(parts.QuakeDir);
-    CurrentQuakeDir = ui::ShowFileName(r->QuakeDir);
-    m_currentQuakeDirBytes = r->QuakeDir;
-
-    LoadMainMaps();
-    // Selecting the QuakeSet's patch in the new list refreshes the patch maps already;
-    // reading every patch map a second time would only repeat the same disk work.
-    const unsigned before = m_mapRefreshes;
-    RefreshPatches();
-    if (m_mapRefreshes == before) RefreshMaps();
-    BuildCommandLine();
+    m_model.setLocationText(locationBytes(cboQuakeLoc->currentText()));
+    m_model.applyLocation();
+    showModel();
 }
 
 void fMain::RefreshPatches() {
-    core::settings::QuakeSet* r = currentRecord();
-    lstPatches->clear();
-    lstPatches->addItem(QString::fromLatin1(core::gamedata::NoPatchEntry));
-    if (r == nullptr) return;
-    core::StringList items{core::gamedata::NoPatchEntry};
-    for (const std::string& name : core::gamedata::RefreshPatchList(r->QuakeDir, true)) {
-        lstPatches->addItem(ui::FileNameItem(name));
-        items.push_back(name);
-    }
-    const int selected = core::FindListItem(items, r->SelectedPatch);
-    if (selected >= 0) lstPatches->setCurrentRow(selected);
+    ui::ReportBatch reports;
+    m_model.refreshPatches();
+    showModel();
 }
 
 void fMain::lstPatches_Click() {
-    core::settings::QuakeSet* r = currentRecord();
     const int row = lstPatches->currentRow();
-    if (r == nullptr || row < 0) return;
+    if (m_model.current() == nullptr || row < 0) return;
     ui::ReportBatch reports;
-    if (row == 0) {
-        r->SelectedPatch.clear();
-        CurrentPatch = QStringLiteral("ID1");
-        m_currentPatchBytes = "ID1";
-        RefreshMaps();
-    } else {
-        const std::string name = ui::ItemFileName(lstPatches->item(row));
-        if (name != m_currentPatchBytes) {
-            r->SelectedPatch = name;
-            if (!SuspendUpdates) {
-                if (auto* none = findChild<QAbstractButton*>(QStringLiteral("opFiles_0"))) none->click();
-            }
-            CurrentPatch = ui::ShowFileName(name);
-            m_currentPatchBytes = name;
-            RefreshMaps();
-        }
-    }
-    BuildCommandLine();
+    m_model.selectPatch(row);
+    showModel();
 }
 
 void fMain::LoadMainMaps() {
-    core::settings::QuakeSet* r = currentRecord();
-    if (r == nullptr) return;
     ui::BusyCursor busy;
-    core::gamedata::LoadMainMaps(m_mapCatalogue, r->QuakeDir, reportTo);
-    showMapMenuEntries();
+    ui::ReportBatch reports;
+    m_model.loadMainMaps();
+    showModel();
 }
 
 void fMain::showMapMenuEntries() {
+    const core::gamedata::MapCatalogue& maps = m_model.maps();
     for (std::size_t i = 0; i < muNMA.size(); ++i) {
-        muNMA[i]->setText(menuText(m_mapCatalogue.menuEntries[i].caption));
-        muNMA[i]->setVisible(m_mapCatalogue.menuEntries[i].visible);
+        muNMA[i]->setText(menuText(maps.menuEntries[i].caption));
+        muNMA[i]->setVisible(maps.menuEntries[i].visible);
     }
-    muNoMaps->setVisible(m_mapCatalogue.noMapsFoundVisible);
+    muNoMaps->setVisible(maps.noMapsFoundVisible);
 }
 
 void fMain::RefreshMaps() {
-    core::settings::QuakeSet* r = currentRecord();
-    if (r == nullptr) return;
     ui::BusyCursor busy;
-    core::gamedata::RefreshMaps(m_mapCatalogue, r->QuakeDir, r->SelectedPatch, reportTo);
-    ++m_mapRefreshes;
-    showMapMenuEntries();
+    ui::ReportBatch reports;
+    m_model.refreshMaps();
+    showModel();
 }
 
 void fMain::btnQuakeBrowse_Click() {
@@ -296,7 +244,7 @@ void fMain::btnQuakeBrowse_Click() {
 }
 
 void fMain::btnExplore_Click() {
-    QDesktopServices::openUrl(localFileUrl(core::gamedata::PatchDirectory(m_currentQuakeDirBytes, m_currentPatchBytes)));
+    QDesktopServices::openUrl(localFileUrl(core::gamedata::PatchDirectory(m_model.currentQuakeDir(), m_model.currentPatch())));
 }
 
 void fMain::btnExplorePatch_Click() {
@@ -308,20 +256,16 @@ void fMain::btnExplorePatch_Click() {
 void fMain::btnSuperRefresh_Click() {
     ui::BusyCursor busy;
     ui::ReportBatch reports;
-    SuspendUpdates = true;
     SaveSettings();
-    RefreshPatches();
-    LoadMainMaps();
-    RefreshMaps();
-    SuspendUpdates = false;
-    BuildCommandLine();
+    m_model.refreshAll();
+    showModel();
 }
 
 void fMain::btnMaps_Click() { muMapMenu->popup(QCursor::pos()); }
 
 void fMain::muNMA_Click(int Index) {
     if (Index < 0 || Index >= static_cast<int>(muNMA.size())) return;
-    const auto& list = m_mapCatalogue.MapLists[static_cast<std::size_t>(Index)];
+    const auto& list = m_model.maps().MapLists[static_cast<std::size_t>(Index)];
     if (list.Names.empty()) return;
     QString result;
     {
@@ -331,23 +275,15 @@ void fMain::muNMA_Click(int Index) {
     if (result != ui::PopupNoReturnValue) txtMap->setText(fromStd(core::TextBeforeColon(toStd(result))));
 }
 
-void fMain::muDemosOkay_Click() {
-    txtMap->setText(QString());
-    if (core::settings::QuakeSet* r = currentRecord()) r->SelectedMap.clear();
-    BuildCommandLine();
-}
+void fMain::muDemosOkay_Click() { txtMap->setText(QString()); }
 
-void fMain::muStopDemos_Click() {
-    txtMap->setText(QStringLiteral("*nodemos"));
-    if (core::settings::QuakeSet* r = currentRecord()) r->SelectedMap = "*nodemos";
-    BuildCommandLine();
-}
+void fMain::muStopDemos_Click() { txtMap->setText(QStringLiteral("*nodemos")); }
 
 void fMain::muNoMaps_Click() {
     ui::HeadMsg(QStringLiteral("You probably have an invalid Quake location."), 4, QStringLiteral("08 gfahihaf"));
 }
 
 void fMain::txtMap_Change() {
-    if (core::settings::QuakeSet* r = currentRecord()) r->SelectedMap = toStd(txtMap->text());
+    m_model.setMap(toStd(txtMap->text()));
     BuildCommandLine();
 }

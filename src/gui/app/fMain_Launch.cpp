@@ -51,7 +51,7 @@ void fMain::btnRunQuake_Click() {
     in.QuakeSetName = r->Name;
     in.QuakeDir = r->QuakeDir;
     in.QuakeApp = r->QuakeApp;
-    in.PatchDirectory = PatchDirectoryName(r->SelectedPatch, ui::ItemFileNames(lstPatches));
+    in.PatchDirectory = PatchDirectoryName(r->SelectedPatch, m_model.patches());
     in.QuakeCommandLine = quakeCommandLineBytes();
     in.TempConfigText = tempConfigTextBytes();
     const std::int16_t runAction = app.settings.RunAction;

@@ -6,6 +6,7 @@
 #include "core/gamedata/PatchRemoval.h"
 #include "gui/app/App.h"
 #include "gui/app/BusyCursor.h"
+#include "gui/app/FileNames.h"
 #include "gui/app/Hints.h"
 #include "gui/gamedata/PatchRemoval.h"
 #include "gui/head/HeadMsg.h"
@@ -20,7 +21,6 @@ namespace {
 
 const QString HeadScript = QStringLiteral("08 gfahihaf");
 
-std::string diskName(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
 } // namespace
 
@@ -33,8 +33,8 @@ void fMain::connectPatchRemoval() {
 void fMain::btnNukePatch_Click() {
     core::settings::QuakeSet* r = currentRecord();
     if (r == nullptr) return;
-    const QString shownPatch = CurrentPatch;
-    const std::string patch = diskName(shownPatch);
+    const std::string patch = m_model.currentPatch();
+    const QString shownPatch = ui::ShowFileName(patch);
     if (r->SelectedPatch.empty() || core::EqualsIgnoreAsciiCase(patch, "id1") ||
         core::EqualsIgnoreAsciiCase(r->SelectedPatch, "id1")) {
         ui::HeadMsg(QString::fromLatin1(core::gamedata::BaseGameRefusal), 4, HeadScript);
@@ -44,7 +44,7 @@ void fMain::btnNukePatch_Click() {
     // settings file ("..", "a/b") never reaches the deletion.
     if (!core::gamedata::IsRemovablePatchName(r->SelectedPatch) || !core::gamedata::IsRemovablePatchName(patch)) {
         ui::HeadMsg(QStringLiteral("\"%1\" is not a patch directory inside your Quake directory, so I won't delete it.")
-                        .arg(CurrentPatch),
+                        .arg(shownPatch),
                     4, HeadScript);
         return;
     }
@@ -55,19 +55,11 @@ void fMain::btnNukePatch_Click() {
     ui::DirectoryDeletion deletion;
     {
         ui::BusyCursor busy;
-        const QString path = QFile::decodeName(QByteArray::fromStdString(core::joinPath(diskName(CurrentQuakeDir), patch)));
+        const QString path = QFile::decodeName(QByteArray::fromStdString(core::joinPath(m_model.currentQuakeDir(), patch)));
         deletion = ui::DeleteDirectory(path, style != core::gamedata::NukePermanently);
 
-        r->SelectedPatch.clear();
-        CurrentPatch = QStringLiteral("ID1");
-        RefreshPatches();
-        RefreshMaps();
-        {
-            // What selecting "[None - id1 only]" does has just been done.
-            const QSignalBlocker block(lstPatches);
-            lstPatches->setCurrentRow(0);
-        }
-        BuildCommandLine();
+        m_model.patchRemoved();
+        showModel();
     }
     if (!deletion.removed) {
         ui::HeadMsg(QStringLiteral("The patch \"%1\" could not be deleted.").arg(shownPatch) +

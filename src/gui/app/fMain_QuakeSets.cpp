@@ -5,6 +5,8 @@
 #include "core/launch/SnapshotFromQuakeSet.h"
 #include "core/settings/SettingsRules.h"
 #include "gui/app/App.h"
+#include "gui/app/BusyCursor.h"
+#include "gui/app/ReportError.h"
 #include "gui/app/FileNames.h"
 #include "gui/app/Hints.h"
 #include "gui/head/HeadMsg.h"
@@ -32,13 +34,6 @@ namespace {
 using core::settings::QuakeSet;
 
 QString fromStd(const std::string& s) { return QString::fromStdString(s); }
-
-core::StringList listTexts(const QListWidget* list) {
-    core::StringList items;
-    items.reserve(static_cast<std::size_t>(list->count()));
-    for (int i = 0; i < list->count(); ++i) items.push_back(list->item(i)->text().toStdString());
-    return items;
-}
 
 // Runs `action` for the listed keys and swallows them.
 class KeyShortcuts : public QObject {
@@ -91,30 +86,20 @@ void fMain::connectQuakeSetControls() {
 }
 
 void fMain::lstQuakeSets_Click() {
-    SuspendUpdates = true;
-    CurrentQuakeSet = static_cast<std::int16_t>(lstQuakeSets->currentRow());
-    QuakeSet* entry = currentRecord();
-    if (entry == nullptr) {
-        SuspendUpdates = false;
-        return;
-    }
-    // The change handlers write into the entry while it is being shown: work from a copy.
-    const QuakeSet r = *entry;
+    const int row = lstQuakeSets->currentRow();
+    if (row < 0) return;
+    ui::BusyCursor busy;
+    ui::ReportBatch reports;
+    m_model.select(row);
+    showModel();
+}
+
+void fMain::showOptions() {
+    const core::launch::OptionSnapshot& s = m_model.options();
     OptionPanels& p = *m_panels;
-    const core::launch::OptionSnapshot s =
-        core::launch::SnapshotFromQuakeSet(r, ui::ItemFileNames(lstPatches), p.txtMaxPlayers->text().toStdString());
-
-    txtSetName->setText(fromStd(r.Name));
-    ui::App::instance().settings.DefaultQuakeSet = r.Name;
-
-    showQuakeLocation(r.QuakeDir + "/" + r.QuakeApp);
-
-    txtMap->setText(fromStd(s.txtMap));
-    if (s.lstPatchesIndex >= 0) {
-        lstPatches->setCurrentRow(s.lstPatchesIndex);
-    } else {
-        lstPatches->setCurrentRow(-1);
-        lstPatches->clearSelection();
+    {
+        const QSignalBlocker block(txtMap);
+        txtMap->setText(fromStd(s.txtMap));
     }
     p.txtAdditionalArgs->setText(fromStd(s.txtAdditionalArgs));
     p.setAddCfgText(fromStd(s.txtAddCfg));
@@ -193,29 +178,15 @@ void fMain::lstQuakeSets_Click() {
     p.chkGLPlayerMip->setChecked(s.chkGLPlayerMip == 1);
     p.chkGLPlayerMip_Click();
 
-    if (!core::settings::SameGameDirectory(m_currentQuakeDirBytes, r.QuakeDir)) {
-        ApplyQuakeLocation();
-    }
-
-    SuspendUpdates = false;
-    BuildCommandLine();
-    setWindowTitle(QStringLiteral("Ignite [%1]").arg(fromStd(r.Name)));
 }
 
 void fMain::BuildCommandLine() {
-    if (SuspendUpdates) return;
-    const QuakeSet* r = currentRecord();
-    if (r == nullptr || m_panels == nullptr) return;
-
-    core::launch::OptionSnapshot s;
-    s.QuakeApp = r->QuakeApp;
+    if (SuspendUpdates || m_model.current() == nullptr || m_panels == nullptr) return;
+    core::launch::OptionSnapshot s = m_model.options();
     m_panels->fillSnapshot(s);
-    s.txtMap = txtMap->text().toStdString();
-    s.lstPatches = ui::ItemFileNames(lstPatches);
-    s.lstPatchesIndex = lstPatches->currentRow();
-    if (s.lstPatchesIndex >= 0 && !lstPatches->item(s.lstPatchesIndex)->isSelected()) s.lstPatchesIndex = -1;
+    m_model.optionChanged({}, s);
 
-    const core::launch::BuiltCommandLine built = core::launch::BuildCommandLine(s);
+    const core::launch::BuiltCommandLine built = m_model.commandLine();
     m_quakeCommandLineBytes = built.QuakeCommandLine;
     m_tempConfigTextBytes = built.TempConfigText;
     QuakeCommandLine = ui::ShowFileName(built.QuakeCommandLine);
@@ -235,102 +206,30 @@ void fMain::btnAddQuakeSet_Click() { QuakeSetChange(0); }
 void fMain::btnRename_Click() { QuakeSetChange(2); }
 
 void fMain::btnRemoveQuakeSet_Click() {
-    const QuakeSet* r = currentRecord();
-    if (ui::App::instance().settings.ConfirmQuakeSetDelete && r != nullptr) {
-        const QString question = QStringLiteral("Delete QuakeSet ") + fromStd(r->Name) +
-                                 QStringLiteral("?\rYou may disable this message in the settings window.");
-        if (ui::HeadMsg(question, 3, QStringLiteral("01 a")) == ui::HeadResult::Cancel) return;
+    if (ui::App::instance().settings.ConfirmQuakeSetDelete && m_model.current() != nullptr) {
+        if (ui::HeadMsg(fromStd(m_model.deleteQuestion()), 3, QStringLiteral("01 a")) == ui::HeadResult::Cancel) return;
     }
     QuakeSetChange(1);
 }
 
 void fMain::QuakeSetChange(std::int16_t Action) {
-    if (Action == 1) {
-        RemoveQuakeSet(static_cast<std::int16_t>(lstQuakeSets->currentRow()));
-        UpdatePopupMenu();
-        return;
-    }
-    const QuakeSet* source = currentRecord();
-    QuakeSet r;
-    if (Action == 3) {
-        const std::int16_t base = core::FindListItem(listTexts(lstQuakeSets), ui::App::instance().settings.BaseQuakeSet);
-        r = base >= 0 ? QuakeSetTable[static_cast<std::size_t>(base)] : BlankQuakeSet();
-        const QListWidgetItem* selected = lstQuakeSets->currentItem();
-        if (selected == nullptr || txtSetName->text() != selected->text()) r.Name = txtSetName->text().toStdString();
-    } else {
-        if (source == nullptr) return;
-        r = *source;
-        r.Name = txtSetName->text().toStdString();
-    }
-
-    const std::string name = r.Name;
-    std::string candidate = name;
-    for (int counter = 1;;) {
-        const std::int16_t valid = ValidQuakeSetName(fromStd(candidate));
-        if (valid == 0) return;
-        if (valid == 1) break;
-        ++counter;
-        candidate = name + " (" + std::to_string(counter) + ")";
-    }
-    r.Name = candidate;
-    InsertQuakeSet(r);
-
-    if (Action == 2) RemoveQuakeSet(static_cast<std::int16_t>(lstQuakeSets->currentRow()));
-
-    const int row = core::FindListItem(listTexts(lstQuakeSets), r.Name);
-    if (lstQuakeSets->currentRow() == row) lstQuakeSets_Click();
-    else lstQuakeSets->setCurrentRow(row);
-    UpdatePopupMenu();
-}
-
-std::int16_t fMain::ValidQuakeSetName(const QString& Candidate) {
-    // Only a name that comes back unchanged from the settings file may be used.
-    const std::string refusal = core::settings::QuakeSetNameRefusal(Candidate.toStdString());
-    if (!refusal.empty()) {
-        ui::HeadMsg(fromStd(refusal), 4, QStringLiteral("08 gfahihaf"));
-        txtSetName->setFocus();
-        if (!Candidate.isEmpty()) txtSetName->selectAll();
-        return 0;
-    }
-    return core::FindListItem(listTexts(lstQuakeSets), Candidate.toStdString()) >= 0 ? -1 : 1;
-}
-
-void fMain::InsertQuakeSet(const QuakeSet& r) {
-    const std::string key = core::LowerCaseAscii(r.Name);
-    const std::size_t n = static_cast<std::size_t>(lstQuakeSets->count());
-    std::size_t p = 0;
-    while (p < n && core::LowerCaseAscii(QuakeSetTable[p].Name) <= key) ++p;
-
-    if (QuakeSetTable.size() > n) QuakeSetTable.resize(n);
-    QuakeSetTable.insert(QuakeSetTable.begin() + static_cast<std::ptrdiff_t>(p), r);
-    // The list's selection moves down with its item; the current entry follows it.
-    if (CurrentQuakeSet >= 0 && static_cast<std::size_t>(CurrentQuakeSet) >= p) ++CurrentQuakeSet;
-    const QSignalBlocker block(lstQuakeSets);
-    lstQuakeSets->insertItem(static_cast<int>(p), fromStd(r.Name));
+    ui::ReportBatch reports;
+    const auto notice =
+        m_model.quakeSetChange(static_cast<core::app::LauncherModel::Action>(Action), txtSetName->text().toStdString());
+    if (notice) showNotice(*notice);
+    showModel();
 }
 
 void fMain::RemoveQuakeSet(std::int16_t Index) {
-    if (lstQuakeSets->count() == 1) {
-        ui::HeadMsg(QStringLiteral("You must have at least one QuakeSet."), 4, QStringLiteral("08 gfahihaf"));
-        return;
-    }
-    if (Index < 0 || Index >= lstQuakeSets->count()) return;
-    QuakeSetTable.erase(QuakeSetTable.begin() + Index);
-    {
-        const QSignalBlocker block(lstQuakeSets);
-        delete lstQuakeSets->takeItem(Index);
-    }
-    QuakeSetTable.resize(static_cast<std::size_t>(lstQuakeSets->count()));
-    const int next = std::min<int>(Index, lstQuakeSets->count() - 1);
-    {
-        const QSignalBlocker block(lstQuakeSets);
-        lstQuakeSets->setCurrentRow(-1);
-    }
-    lstQuakeSets->setCurrentRow(next);
+    ui::ReportBatch reports;
+    if (const auto notice = m_model.removeQuakeSet(Index)) showNotice(*notice);
+    showModel();
 }
 
-QuakeSet fMain::BlankQuakeSet() const {
-    return core::settings::BlankQuakeSet(QuakeSetTable.empty() ? std::string() : QuakeSetTable.front().QuakeDir);
+void fMain::showNotice(const core::app::Notice& notice) {
+    ui::HeadMsg(fromStd(notice.text), notice.style, fromStd(notice.animation));
+    if (notice.focusName) txtSetName->setFocus();
+    if (notice.selectName) txtSetName->selectAll();
 }
 
 void fMain::UpdatePopupMenu() {

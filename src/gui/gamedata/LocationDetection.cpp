@@ -3,6 +3,7 @@
 #include "gui/app/FileNames.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 
 namespace ui {
 
@@ -25,12 +26,6 @@ void insertLocation(QComboBox* box, int index, const std::string& bytes) {
     box->insertItem(index, ShowFileName(bytes), QByteArray::fromStdString(bytes));
 }
 
-int historyCount(const QComboBox* box) {
-    int count = 0;
-    for (int i = 0; i < box->count(); ++i) count += IsDetectedLocation(box, i) ? 0 : 1;
-    return count;
-}
-
 } // namespace
 
 void SetDetectionEnvironment(std::optional<core::gamedata::DetectionEnvironment> env) { environment() = std::move(env); }
@@ -39,25 +34,25 @@ std::vector<core::gamedata::DetectedLocation> DetectLocations() {
     return core::gamedata::DetectGameLocations(environment().value_or(core::gamedata::DetectionEnvironment::current()));
 }
 
-void AddDetectedLocations(QComboBox* box, std::vector<core::settings::QuakeSet>& table, bool firstStart) {
-    const auto found = DetectLocations();
-    for (const auto& pair : found) {
-        const std::string location = pair.location();
-        bool present = false;
-        for (int i = 0; i < box->count() && !present; ++i)
-            present = core::EqualsIgnoreAsciiCase(itemBytes(box, i), location);
-        if (present) continue;
-        insertLocation(box, box->count(), location);
+void ShowLocations(QComboBox* box, const std::vector<core::app::LocationEntry>& locations) {
+    bool same = box->count() == static_cast<int>(locations.size());
+    for (int i = 0; same && i < box->count(); ++i) {
+        const auto& entry = locations[static_cast<std::size_t>(i)];
+        same = itemBytes(box, i) == entry.location && IsDetectedLocation(box, i) == entry.found;
+    }
+    if (same) return;
+    const QString text = box->currentText();
+    const QSignalBlocker block(box);
+    box->clear();
+    for (const auto& entry : locations) {
+        insertLocation(box, box->count(), entry.location);
+        if (!entry.found) continue;
         const int index = box->count() - 1;
         box->setItemData(index, true, FoundRole);
         box->setItemData(index, QStringLiteral("Found on this computer"), Qt::ToolTipRole);
     }
-    if (firstStart && !found.empty()) {
-        for (core::settings::QuakeSet& r : table) {
-            r.QuakeDir = found.front().gameDir;
-            r.QuakeApp = found.front().engine;
-        }
-    }
+    box->setCurrentIndex(-1);
+    box->setEditText(text);
 }
 
 bool IsDetectedLocation(const QComboBox* box, int index) { return box->itemData(index, FoundRole).toBool(); }
@@ -68,18 +63,6 @@ core::StringList LocationHistory(const QComboBox* box) {
         if (!IsDetectedLocation(box, i)) history.push_back(itemBytes(box, i));
     }
     return history;
-}
-
-void RememberLocation(QComboBox* box, const std::string& location, int historySize) {
-    for (int i = 0; i < box->count(); ++i) {
-        if (!IsDetectedLocation(box, i) && core::EqualsIgnoreAsciiCase(itemBytes(box, i), location)) return;
-    }
-    const int history = historyCount(box);
-    if (history == historySize) box->removeItem(history - 1);
-    for (int i = box->count() - 1; i >= 0; --i) {
-        if (IsDetectedLocation(box, i) && core::EqualsIgnoreAsciiCase(itemBytes(box, i), location)) box->removeItem(i);
-    }
-    insertLocation(box, 0, location);
 }
 
 } // namespace ui

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/app/LauncherModel.h"
 #include "core/app/Utilities.h"
 #include "core/gamedata/GameDetection.h"
-#include "core/settings/QuakeSet.h"
 
 #include <QString>
 #include <optional>
@@ -21,23 +21,15 @@ void SetDetectionEnvironment(std::optional<core::gamedata::DetectionEnvironment>
 std::vector<core::gamedata::DetectedLocation> DetectLocations();
 
 /**
- * Appends the detected pairs that `box` does not hold yet (ASCII case ignored) after its
- * history, marked as found. On a first start (`firstStart`: no settings file was read) the
- * best pair becomes the game location of every QuakeSet of `table`.
+ * Makes the drop-down of `box` list `locations` (bytes kept behind each readable entry,
+ * found ones marked), leaving the box's text alone. Nothing is touched when it lists them already.
  */
-void AddDetectedLocations(QComboBox* box, std::vector<core::settings::QuakeSet>& table, bool firstStart);
+void ShowLocations(QComboBox* box, const std::vector<core::app::LocationEntry>& locations);
 
 /** True when entry `index` of the box was found by detection rather than used. */
 bool IsDetectedLocation(const QComboBox* box, int index);
 
 /** The box's history: its entries that detection did not add, in order. */
 core::StringList LocationHistory(const QComboBox* box);
-
-/**
- * Records `location` (bytes) as used: a history entry equal to it (ASCII case ignored) stays where it
- * is; otherwise the history's last entry is dropped when the history holds `historySize`,
- * an equal found entry is taken out of the found ones, and it becomes the first entry.
- */
-void RememberLocation(QComboBox* box, const std::string& location, int historySize);
 
 } // namespace ui
