@@ -48,16 +48,6 @@ void startDetached(const std::string& exe, const core::StringList& arguments, co
     throw core::systemError(err, exe);
 }
 
-// The launcher's own messages for the three failures it tells apart.
-std::string launcherMessage(const core::RunTimeError& e) {
-    switch (e.number()) {
-    case core::ErrorNumber::FileNotFound: return "Sorry, Dude.  There's somethin' wrong with your executable name.";
-    case core::ErrorNumber::DeviceUnavailable: return "I'm sorry, that drive is unavailable right now.";
-    case core::ErrorNumber::PathNotFound: return "Sorry, Dude.  That's not a valid directory.";
-    default: return {};
-    }
-}
-
 } // namespace
 
 int cmdLaunch(const Args& args) {
@@ -65,28 +55,18 @@ int cmdLaunch(const Args& args) {
     using namespace core::settings;
     using namespace core::launch;
     SelectedQuakeSet selected = selectQuakeSet(args);
-    const QuakeSet& r = selected.record();
-    const BuiltCommandLine built = selected.model.commandLine();
     // The settings as the window saves them after the same selection.
     WriteFileAtomically(args[0], SettingsText(selected.model.settingsData()));
-
-    LaunchInputs in;
-    in.QuakeSetName = r.Name;
-    in.QuakeDir = r.QuakeDir;
-    in.QuakeApp = r.QuakeApp;
-    in.PatchDirectory = PatchDirectoryName(r.SelectedPatch, selected.model.patches());
-    in.QuakeCommandLine = built.QuakeCommandLine;
-    in.TempConfigText = built.TempConfigText;
     try {
-        CheckGameDirectory(in.QuakeDir, ReadMountTable());
-        const LaunchPlan plan = MakeLaunchPlan(in);
+        // No drive letters here: the drive step becomes the test for a medium that is gone.
+        const LaunchPlan plan = selected.model.launchPlan(ReadMountTable());
         // Left for the game to read; the next patch refresh removes it.
         if (plan.writesTempConfig()) WriteTempConfig(plan);
         const char* path = std::getenv("PATH");
         startDetached(ResolveExecutable(plan.QuakeDir, plan.QuakeApp, path != nullptr ? path : ""), plan.arguments,
                       plan.workingDirectory);
     } catch (const core::RunTimeError& e) {
-        const std::string message = launcherMessage(e);
+        const std::string message = LauncherMessage(e.number());
         if (message.empty()) {
             // Any other failure is the common error report, and the launch is abandoned.
             printReport(e.number(), e.description(), "<Trying to run Quake>");

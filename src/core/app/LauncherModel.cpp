@@ -75,6 +75,26 @@ launch::BuiltCommandLine LauncherModel::commandLine() const {
     return launch::BuildCommandLine(s);
 }
 
+launch::LaunchInputs LauncherModel::launchInputs() const {
+    launch::LaunchInputs in;
+    const settings::QuakeSet* r = current();
+    if (r == nullptr) return in;
+    const launch::BuiltCommandLine built = commandLine();
+    in.QuakeSetName = r->Name;
+    in.QuakeDir = r->QuakeDir;
+    in.QuakeApp = r->QuakeApp;
+    in.PatchDirectory = launch::PatchDirectoryName(r->SelectedPatch, m_patches);
+    in.QuakeCommandLine = built.QuakeCommandLine;
+    in.TempConfigText = built.TempConfigText;
+    return in;
+}
+
+launch::LaunchPlan LauncherModel::launchPlan(const launch::MountTable& mounts) const {
+    const launch::LaunchInputs in = launchInputs();
+    launch::CheckGameDirectory(in.QuakeDir, mounts);
+    return launch::MakeLaunchPlan(in);
+}
+
 std::string LauncherModel::caption() const {
     const settings::QuakeSet* r = current();
     return r == nullptr ? std::string("Ignite") : "Ignite [" + r->Name + "]";

@@ -5,6 +5,7 @@
 #include "core/gamedata/GameDetection.h"
 #include "core/gamedata/MapCatalogue.h"
 #include "core/launch/CommandLine.h"
+#include "core/launch/LaunchPlan.h"
 #include "core/launch/OptionSnapshot.h"
 #include "core/settings/SettingsFile.h"
 
@@ -118,6 +119,13 @@ public:
     bool suspended() const { return m_suspend > 0; }
     /** The command line, config text and preview of the current state. */
     launch::BuiltCommandLine commandLine() const;
+    /** What a launch of the current QuakeSet reads: its location, patch directory and command line. */
+    launch::LaunchInputs launchInputs() const;
+    /**
+     * The plan to start the current QuakeSet, after checking its game directory against
+     * `mounts`. Throws RunTimeError (LauncherMessage tells the three the player can mend).
+     */
+    launch::LaunchPlan launchPlan(const launch::MountTable& mounts) const;
     /** The window caption: "Ignite [NAME]". */
     std::string caption() const;
 

@@ -307,4 +307,13 @@ void RecordTempFile(StringList& tempFiles, std::int16_t& tempFileLast, const std
     tempFiles[static_cast<std::size_t>(tempFileLast)] = path;
 }
 
+std::string LauncherMessage(int errorNumber) {
+    switch (errorNumber) {
+    case ErrorNumber::FileNotFound: return "Sorry, Dude.  There's somethin' wrong with your executable name.";
+    case ErrorNumber::DeviceUnavailable: return "I'm sorry, that drive is unavailable right now.";
+    case ErrorNumber::PathNotFound: return "Sorry, Dude.  That's not a valid directory.";
+    default: return {};
+    }
+}
+
 } // namespace core::launch

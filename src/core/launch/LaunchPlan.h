@@ -94,6 +94,12 @@ MountTable ReadMountTable();
 void CheckGameDirectory(const std::string& quakeDir, const MountTable& mounts);
 
 /**
+ * The launcher's own message for the three failures it tells apart (53 wrong executable,
+ * 68 device unavailable, 76 not a directory); empty for any other error number.
+ */
+std::string LauncherMessage(int errorNumber);
+
+/**
  * Creates or truncates the plan's temporary config file and writes its text. Throws
  * RunTimeError 76 when its directory does not exist, another error number otherwise.
  */

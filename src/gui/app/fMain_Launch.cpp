@@ -44,22 +44,12 @@ void fMain::btnRunQuake_Click() {
     emit runRequested();
     ui::App& app = ui::App::instance();
     SaveSettings();
-    const core::settings::QuakeSet* r = currentRecord();
-    if (r == nullptr) return;
-
-    LaunchInputs in;
-    in.QuakeSetName = r->Name;
-    in.QuakeDir = r->QuakeDir;
-    in.QuakeApp = r->QuakeApp;
-    in.PatchDirectory = PatchDirectoryName(r->SelectedPatch, m_model.patches());
-    in.QuakeCommandLine = quakeCommandLineBytes();
-    in.TempConfigText = tempConfigTextBytes();
+    if (m_model.current() == nullptr) return;
     const std::int16_t runAction = app.settings.RunAction;
 
     try {
         // No drive letters here: the drive step becomes the test for a medium that is gone.
-        CheckGameDirectory(in.QuakeDir, ReadMountTable());
-        const LaunchPlan plan = MakeLaunchPlan(in);
+        const LaunchPlan plan = m_model.launchPlan(ReadMountTable());
         if (plan.writesTempConfig()) {
             WriteTempConfig(plan);
             core::StringList files;
@@ -72,22 +62,12 @@ void fMain::btnRunQuake_Click() {
         ui::StartGame(plan);
         if (runAction == 2) close();
     } catch (const core::RunTimeError& e) {
-        QString message;
-        switch (e.number()) {
-        case core::ErrorNumber::FileNotFound:
-            message = QStringLiteral("Sorry, Dude.  There's somethin' wrong with your executable name.");
-            break;
-        case core::ErrorNumber::DeviceUnavailable:
-            message = QStringLiteral("I'm sorry, that drive is unavailable right now.");
-            break;
-        case core::ErrorNumber::PathNotFound:
-            message = QStringLiteral("Sorry, Dude.  That's not a valid directory.");
-            break;
-        default:
+        const std::string message = LauncherMessage(e.number());
+        if (message.empty()) {
             ui::ReportError(e.number(), QString::fromLocal8Bit(e.what()), QStringLiteral("<Trying to run Quake>"));
             return;
         }
-        ui::HeadMsg(message, 4, QStringLiteral("08 gfahihaf"));
+        ui::HeadMsg(QString::fromStdString(message), 4, QStringLiteral("08 gfahihaf"));
         cboQuakeLoc->setFocus(Qt::OtherFocusReason);
         cboQuakeLoc->lineEdit()->setSelection(0, static_cast<int>(cboQuakeLoc->currentText().size()));
     } catch (const std::exception& e) {
