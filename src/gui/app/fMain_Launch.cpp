@@ -33,8 +33,6 @@ QString fromBytes(const std::string& path) {
 void fMain::buildLaunchControls() {
     connect(btnRunQuake, &QPushButton::clicked, this, &fMain::btnRunQuake_Click);
     connect(lstQuakeSets, &QListWidget::itemDoubleClicked, this, &fMain::lstQuakeSets_DblClick);
-    ui::SetHint(btnRunQuake, QStringLiteral("08 cbadedab0You FINALLY ready?  Then click here and let's get busy!  "
-                                            "I'll see you inside..."));
 }
 
 void fMain::lstQuakeSets_DblClick() { btnRunQuake_Click(); }

@@ -9,6 +9,8 @@
 #include "gui/app/Hints.h"
 #include "gui/head/HeadMsg.h"
 #include "gui/launch/ColorSwatch.h"
+#include "gui/launch/DeathmatchPanel.h"
+#include "gui/launch/GeneralPanel.h"
 #include "gui/launch/OptionPanels.h"
 
 #include <QAction>
@@ -65,8 +67,22 @@ private:
 } // namespace
 
 void fMain::buildOptionPanels() {
-    m_panels = new OptionPanels(*this);
+    m_panels = new OptionPanels(frmOptions, this);
+    cboMissionPack = m_panels->general->cboMissionPack;
+    m_panels->setFileSource([this]() -> std::optional<ui::QuakeSetFiles> {
+        const QuakeSet* r = currentRecord();
+        if (r == nullptr) return std::nullopt;
+        return ui::QuakeSetFiles{r->QuakeDir, r->SelectedPatch, ui::DiskName(CurrentPatch)};
+    });
     connect(m_panels, &OptionPanels::patchExplorerRequested, this, &fMain::LaunchPatchExplorer);
+    // A panel reports which control changed: its rule records it into the current QuakeSet.
+    connect(m_panels, &OptionPanels::changed, this, [this](const QString& control) {
+        core::launch::OptionSnapshot s;
+        m_panels->store(s);
+        if (QuakeSet* r = currentRecord()) core::launch::RecordControl(*r, s, control.toStdString());
+        m_panels->applyEnabling(core::launch::EnabledControls(s));
+        BuildCommandLine();
+    });
 }
 
 void fMain::connectQuakeSetControls() {
@@ -78,16 +94,6 @@ void fMain::connectQuakeSetControls() {
                                                                      {Qt::Key_Insert, [this] { btnNewQuakeSet_Click(); }}}));
     txtSetName->installEventFilter(new KeyShortcuts(txtSetName, {{Qt::Key_Return, [this] { btnRename_Click(); }},
                                                                  {Qt::Key_Enter, [this] { btnRename_Click(); }}}));
-
-    using ui::SetHint;
-    SetHint(btnNewQuakeSet, QStringLiteral("01 a2Create a new QuakeSet.  New QuakeSets can be created from a Base "
-                                           "QuakeSet, which you can select in the Settings Window."));
-    SetHint(btnAddQuakeSet, QStringLiteral("01 a2Enter the name of a new QuakeSet, and then click here to make a new "
-                                           "QuakeSet based on the one you have currently selected."));
-    SetHint(btnRename, QStringLiteral("01 a2Enter a new name for the current QuakeSet, then click here to rename the "
-                                      "current QuakeSet."));
-    SetHint(btnRemoveQuakeSet, QStringLiteral("01 a2Click here to remove the currently selected QuakeSet.  I didn't "
-                                              "like this one anyway."));
 }
 
 void fMain::lstQuakeSets_Click() {
@@ -98,11 +104,9 @@ void fMain::lstQuakeSets_Click() {
         SuspendUpdates = false;
         return;
     }
-    // The change handlers write into the entry while it is being shown: work from a copy.
     const QuakeSet r = *entry;
-    OptionPanels& p = *m_panels;
-    const core::launch::OptionSnapshot s =
-        core::launch::SnapshotFromQuakeSet(r, ui::ItemFileNames(lstPatches), p.txtMaxPlayers->text().toStdString());
+    const core::launch::OptionSnapshot s = core::launch::SnapshotFromQuakeSet(
+        r, ui::ItemFileNames(lstPatches), m_panels->deathmatch->txtMaxPlayers->text().toStdString());
 
     txtSetName->setText(fromStd(r.Name));
     ui::App::instance().settings.DefaultQuakeSet = r.Name;
@@ -116,82 +120,10 @@ void fMain::lstQuakeSets_Click() {
         lstPatches->setCurrentRow(-1);
         lstPatches->clearSelection();
     }
-    p.txtAdditionalArgs->setText(fromStd(s.txtAdditionalArgs));
-    p.setAddCfgText(fromStd(s.txtAddCfg));
 
-    // All eight switches first: the network rules look at several of them at once.
-    for (std::size_t i = 0; i < p.chkOptions.size(); ++i) p.chkOptions[i]->setChecked(s.chkOptions[i] == 1);
-    for (std::size_t i = 0; i < p.chkOptions.size(); ++i) p.chkOptions_Click(static_cast<int>(i));
-
-    for (std::size_t i = 0; i < p.chkOpsX.size(); ++i) {
-        p.txtOps[i]->setText(fromStd(s.txtOps[i]));
-        p.chkOpsX[i]->setChecked(s.chkOpsX[i] == 1);
-        p.chkOpsX_Click(static_cast<int>(i));
-    }
-    for (std::size_t i = 0; i < p.chkPlusOp.size(); ++i) {
-        p.txtPlusOp[i]->setText(fromStd(s.txtPlusOp[i]));
-        p.chkPlusOp[i]->setChecked(s.chkPlusOp[i] == 1);
-        p.chkPlusOp_Click(static_cast<int>(i));
-    }
-
-    p.chkMlook->setChecked(s.chkMlook == 1);
-    p.chkMlook_Click();
-    p.txtPlayDemo->setText(fromStd(s.txtPlayDemo));
-    p.txtSavedGame->setText(fromStd(s.txtSavedGame));
-    p.txtRecordDemo->setText(fromStd(s.txtRecordDemo));
-
-    p.opFiles[static_cast<std::size_t>(s.opFiles)]->setChecked(true);
-    p.opFiles_Click(s.opFiles);
-    p.muMemOps_Click(s.muMemOps);
-
-    if (s.chkMaxPlayers == 1) p.txtMaxPlayers->setText(fromStd(s.txtMaxPlayers));
-    p.chkMaxPlayers->setChecked(s.chkMaxPlayers == 1);
-    p.muServerOps_Click(s.muServerOps);
-
-    cboMissionPack->setCurrentIndex(s.cboMissionPack);
-    p.cboMissionPack_Click(s.cboMissionPack);
-
-    p.lstCfgFiles->clear();
-    for (const std::string& file : s.lstCfgFiles) p.lstCfgFiles->addItem(fromStd(file));
-
-    p.txtServerName->setText(fromStd(s.txtServerName));
-    p.chkServerName->setChecked(s.chkServerName == 1);
-    p.chkServerName_Click();
-    p.txtPlayerName->setText(fromStd(s.txtPlayerName));
-    p.chkPlayerName->setChecked(s.chkPlayerName == 1);
-    p.chkPlayerName_Click();
-
-    p.chkPickColors->setChecked(s.chkPickColors == 1);
-    p.chkPickColors_Click();
-    OptionPanels::showColor(p.lblShirtColor, p.lblShirtColorNum, fromStd(s.lblShirtColorNum));
-    OptionPanels::showColor(p.lblPantsColor, p.lblPantsColorNum, fromStd(s.lblPantsColorNum));
-
-    p.txtGLWidth->setText(fromStd(s.txtGLWidth));
-    p.txtGLHeight->setText(fromStd(s.txtGLHeight));
-    p.txtGLbpp->setText(fromStd(s.txtGLbpp));
-    p.chkGLVideo->setChecked(s.chkGLVideo == 1);
-    p.chkGLVideo_Click();
-
-    p.chkGLshadows->setChecked(s.chkGLshadows == 1);
-    p.chkGLshadows_Click();
-    p.chkGLnovis->setChecked(s.chkGLnovis == 1);
-    p.chkGLnovis_Click();
-    p.chkGLWindowed->setChecked(s.chkGLWindowed == 1);
-    p.chkGLWindowed_Click();
-    p.chkGLflashblend->setChecked(s.chkGLflashblend == 1);
-    p.chkGLflashblend_Click();
-    p.chkGLpolyblend->setChecked(s.chkGLpolyblend == 1);
-    p.chkGLpolyblend_Click();
-
-    p.txtGLmirror->setText(fromStd(s.txtGLmirror));
-    p.chkGLmirror->setChecked(s.chkGLmirror == 1);
-    p.chkGLmirror_Click();
-    p.txtGLwater->setText(fromStd(s.txtGLwater));
-    p.chkGLwater->setChecked(s.chkGLwater == 1);
-    p.chkGLwater_Click();
-    p.txtGLPlayerMip->setText(fromStd(s.txtGLPlayerMip));
-    p.chkGLPlayerMip->setChecked(s.chkGLPlayerMip == 1);
-    p.chkGLPlayerMip_Click();
+    m_panels->load(s);
+    // The fields as the controls now show them (a flag of 5 shows, and so stays, as 0).
+    if (QuakeSet* shown = currentRecord()) *shown = core::launch::QuakeSetAfterSelection(*shown, s);
 
     if (!core::settings::SameGameDirectory(m_currentQuakeDirBytes, r.QuakeDir)) {
         ApplyQuakeLocation();
@@ -209,7 +141,7 @@ void fMain::BuildCommandLine() {
 
     core::launch::OptionSnapshot s;
     s.QuakeApp = r->QuakeApp;
-    m_panels->fillSnapshot(s);
+    m_panels->store(s);
     s.txtMap = txtMap->text().toStdString();
     s.lstPatches = ui::ItemFileNames(lstPatches);
     s.lstPatchesIndex = lstPatches->currentRow();
