@@ -3,6 +3,13 @@
 #include "gui/app/App.h"
 #include "gui/app/ApplicationLayer.h"
 #include "gui/app/fMain.h"
+#include "gui/launch/DeathmatchPanel.h"
+#include "gui/launch/FilesPanel.h"
+#include "gui/launch/GLQuakePanel.h"
+#include "gui/launch/GeneralPanel.h"
+#include "gui/launch/MultiplayerPanel.h"
+#include "gui/launch/NetworkPanel.h"
+#include "gui/launch/OptionPanels.h"
 #include "gui/support/GuiTest.h"
 
 #include <QAction>
@@ -26,6 +33,34 @@
 namespace {
 
 QByteArray crlf(const char* text) { return QByteArray(text).replace("\n", "\r\n"); }
+
+/** Runs, as plain calls, the click handlers of every control whose value the selection shows. */
+void runEveryClickHandler(OptionPanels& p, const core::launch::OptionSnapshot& shown) {
+    for (int i = 0; i < 4; ++i) p.general->chkOptions_Click(i);
+    for (int i = 4; i < 8; ++i) p.network->chkOptions_Click(i);
+    p.general->chkOpsX_Click(0);
+    for (int i : {1, 2}) p.network->chkOpsX_Click(i);
+    p.general->chkPlusOp_Click(0);
+    for (int i = 1; i < 5; ++i) p.deathmatch->chkPlusOp_Click(i);
+    p.general->chkMlook_Click();
+    p.files->opFiles_Click(shown.opFiles);
+    p.general->muMemOps_Click(shown.muMemOps);
+    p.deathmatch->muServerOps_Click(shown.muServerOps);
+    p.general->cboMissionPack_Click(shown.cboMissionPack);
+    p.multiplayer->chkServerName_Click();
+    p.multiplayer->chkPlayerName_Click();
+    p.multiplayer->chkPickColors_Click();
+    GLQuakePanel& gl = *p.glQuake;
+    gl.chkGLVideo_Click();
+    gl.chkGLshadows_Click();
+    gl.chkGLnovis_Click();
+    gl.chkGLWindowed_Click();
+    gl.chkGLflashblend_Click();
+    gl.chkGLpolyblend_Click();
+    gl.chkGLmirror_Click();
+    gl.chkGLwater_Click();
+    gl.chkGLPlayerMip_Click();
+}
 
 } // namespace
 
@@ -447,7 +482,8 @@ private slots:
     }
 
     // Selecting puts every field into its control: the preview equals what the builder makes
-    // of the QuakeSet, and the record is rewritten exactly as the replayed handlers store it.
+    // of the QuakeSet, and the record is rewritten exactly as the panels' click handlers store
+    // it when they run on the controls as shown.
     void selectionFillsEveryControl() {
         guitest::MessageAnswers answers;
         fMain& w = start(crlf("DefaultQuakeSet=Full\n"), crlf("QuakeSets=Odd,Full\n\n[QuakeSet Odd]\nQuakeDir=@DIR@\nMouseLook=5\nnonet=1\n"
@@ -475,7 +511,24 @@ private slots:
             auto expected = core::launch::QuakeSetAfterSelection(original, shown);
             expected.SelectedPatch = current().SelectedPatch;
             QVERIFY(current() == expected);
+
+            // The panels hold exactly what the QuakeSet shows as (with Max Players off its box
+            // keeps the text it had).
+            auto* panels = w.findChild<OptionPanels*>(QStringLiteral("OptionPanels"));
+            QVERIFY(panels);
+            core::launch::OptionSnapshot held = shown;
+            panels->store(held);
+            if (shown.chkMaxPlayers == 0) held.txtMaxPlayers = shown.txtMaxPlayers;
+            QVERIFY(held == shown);
+
+            // Each handler, run on those controls, stores into the QuakeSet as stored on disk
+            // what the selection wrote.
+            w.QuakeSetTable.at(static_cast<std::size_t>(row)) = original;
+            runEveryClickHandler(*panels, shown);
+            QVERIFY(current() == expected);
         }
+        // A flag of 5 shows as a clear box, and is stored so.
+        QCOMPARE(w.QuakeSetTable.at(0).MouseLook, 0);
         QCOMPARE(w.windowTitle(), QStringLiteral("Ignite [Full]"));
         QCOMPARE(child<QLabel>(QStringLiteral("lblShirtColorNum"))->text(), QStringLiteral("13"));
         QCOMPARE(child<QLabel>(QStringLiteral("lblPantsColorNum"))->text(), QStringLiteral("4"));

@@ -86,6 +86,11 @@ void ConfigFilesPanel::RemoveCfg(int Index) {
     announce(QStringLiteral("lstCfgFiles"));
 }
 
+void ConfigFilesPanel::AddCfg(const QString& name) {
+    lstCfgFiles->addItem(name);
+    announce(QStringLiteral("lstCfgFiles"));
+}
+
 void ConfigFilesPanel::btnAddCfg_Click() {
     const std::optional<ui::QuakeSetFiles> f = files();
     if (!f) return;

@@ -31,6 +31,8 @@ public:
     void btnNewCfg_Click();
     /** Removes entry `Index` of lstCfgFiles (-1: only focuses the list). */
     void RemoveCfg(int Index);
+    /** Adds `name` at the end of lstCfgFiles (the Patch Explorer's "add to config files"). */
+    void AddCfg(const QString& name);
 
     void store(core::launch::OptionSnapshot& s) const override;
     void applyEnabling(const core::launch::OptionEnabling& e) override;
