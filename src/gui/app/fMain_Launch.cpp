@@ -6,7 +6,6 @@
 #include "core/launch/LaunchPlan.h"
 #include "gui/app/App.h"
 #include "gui/app/FileNames.h"
-#include "gui/app/Hints.h"
 #include "gui/app/ReportError.h"
 #include "gui/head/HeadMsg.h"
 #include "gui/launch/StartGame.h"

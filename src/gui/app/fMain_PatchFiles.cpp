@@ -6,7 +6,6 @@
 #include "core/gamedata/PatchRemoval.h"
 #include "gui/app/App.h"
 #include "gui/app/BusyCursor.h"
-#include "gui/app/Hints.h"
 #include "gui/gamedata/PatchRemoval.h"
 #include "gui/head/HeadMsg.h"
 #include "gui/launch/ConfigFilesPanel.h"
