@@ -3,6 +3,7 @@
 #include "gui/app/App.h"
 #include "gui/app/ApplicationLayer.h"
 #include "gui/app/fMain.h"
+#include "gui/launch/ConfigFilesPanel.h"
 #include "gui/launch/DeathmatchPanel.h"
 #include "gui/launch/FilesPanel.h"
 #include "gui/launch/GLQuakePanel.h"
@@ -27,6 +28,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QtTest>
 #include <memory>
 
@@ -541,6 +543,76 @@ private slots:
         QCOMPARE(child<QLabel>(QStringLiteral("lblShirtColorNum"))->text(), QStringLiteral("99"));
         QCOMPARE(current().ShirtColor, std::string("99"));
         QCOMPARE(current().MouseLook, 0);
+    }
+
+    // The panels need no main window: they show and give back a snapshot, and their handlers
+    // report the control that changed by its object name.
+    void panelsStandAlone() {
+        QWidget host;
+        std::array<QGroupBox*, 8> frames{};
+        for (QGroupBox*& f : frames) f = new QGroupBox(&host);
+        OptionPanels panels(frames, &host);
+        QSignalSpy spy(&panels, &OptionPanels::changed);
+        auto last = [&spy] { return spy.isEmpty() ? QString() : spy.last().at(0).toString(); };
+
+        core::settings::QuakeSet r = core::settings::DefaultQuakeSetRecord("A");
+        r.OpsX[1] = 26001;
+        r.Options[6] = 1;
+        r.ServerType = 1;
+        r.MaxPlayers = 8;
+        r.GLWaterAlpha = 0.4;
+        r.PlayerName = "1Slayer";
+        r.ConfigFiles = "a.cfg*b.rc";
+        r.FileOption = 3;
+        r.MissionPackSupport = 1;
+        const core::launch::OptionSnapshot shown = core::launch::SnapshotFromQuakeSet(r, {}, "");
+        panels.load(shown);
+        QCOMPARE(spy.count(), 0);
+        core::launch::OptionSnapshot held;
+        held.QuakeApp = shown.QuakeApp;
+        panels.store(held);
+        QVERIFY(held == shown);
+        auto* udp = host.findChild<QLineEdit*>(QStringLiteral("txtOps_1"));
+        QVERIFY(udp->isEnabled());
+        QVERIFY(!host.findChild<QLineEdit*>(QStringLiteral("txtOps_2"))->isEnabled());
+        QVERIFY(host.findChild<QCheckBox*>(QStringLiteral("chkMaxPlayers"))->isEnabled());
+
+        panels.network->chkOpsX_Click(1);
+        QCOMPARE(last(), QStringLiteral("chkOpsX_1"));
+        udp->setText(QStringLiteral("27000"));
+        QCOMPARE(last(), QStringLiteral("txtOps_1"));
+        panels.glQuake->txtGLwater->setText(QStringLiteral("0.5"));
+        QCOMPARE(last(), QStringLiteral("txtGLwater"));
+        panels.deathmatch->muServerOps_Click(2);
+        QCOMPARE(last(), QStringLiteral("muServerOps_2"));
+        QCOMPARE(panels.deathmatch->btnMenu[2]->text(), QStringLiteral("Dedicated Server ->"));
+        panels.general->muMemOps_Click(1);
+        QCOMPARE(last(), QStringLiteral("muMemOps_1"));
+        QCOMPARE(panels.general->btnMenu[1]->text(), QStringLiteral("Locked ->"));
+        panels.files->opFiles_Click(1);
+        QCOMPARE(last(), QStringLiteral("opFiles_1"));
+        QVERIFY(panels.files->opFiles[1]->isChecked());
+        panels.general->cboMissionPack_Click(2);
+        QCOMPARE(last(), QStringLiteral("cboMissionPack"));
+        QCOMPARE(panels.general->cboMissionPack->currentIndex(), 2);
+        panels.configFiles->RemoveCfg(0);
+        QCOMPARE(last(), QStringLiteral("lstCfgFiles"));
+        const qsizetype before = spy.count();
+        panels.glQuake->muResolution_Click(0);
+        QCOMPARE(spy.count(), before + 2);
+        QCOMPARE(spy.at(before).at(0).toString(), QStringLiteral("txtGLWidth"));
+        QCOMPARE(last(), QStringLiteral("txtGLHeight"));
+
+        // What the handlers left is what the panels give back.
+        panels.store(held);
+        QCOMPARE(held.txtOps[1], std::string("27000"));
+        QCOMPARE(held.muServerOps, 2);
+        QCOMPARE(held.muMemOps, 1);
+        QCOMPARE(held.opFiles, 1);
+        QCOMPARE(held.cboMissionPack, 2);
+        QCOMPARE(held.lstCfgFiles, core::StringList{"b.rc"});
+        QCOMPARE(held.txtGLWidth, std::string("400"));
+        QCOMPARE(held.txtGLHeight, std::string("300"));
     }
 
     void screenshotsOfEveryFrame() {
