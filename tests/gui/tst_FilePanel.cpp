@@ -437,7 +437,7 @@ private slots:
         QCOMPARE(ui::BeepCount(), beeps + 1);
         QVERIFY(answers.shown().isEmpty());
 
-        m_w->CurrentPatch = QStringLiteral("broken");
+        m_w->model().setCurrentPatch("broken");
         click(child<QPushButton>("btnSelectDemo"));
         QCOMPARE(answers.shown().size(), 1);
         QVERIFY(answers.shown()[0].text.contains(QStringLiteral("\r<Loading a Demo List>\r")));

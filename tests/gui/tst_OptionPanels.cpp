@@ -3,6 +3,14 @@
 #include "gui/app/App.h"
 #include "gui/app/ApplicationLayer.h"
 #include "gui/app/fMain.h"
+#include "gui/launch/ConfigFilesPanel.h"
+#include "gui/launch/DeathmatchPanel.h"
+#include "gui/launch/FilesPanel.h"
+#include "gui/launch/GLQuakePanel.h"
+#include "gui/launch/GeneralPanel.h"
+#include "gui/launch/MultiplayerPanel.h"
+#include "gui/launch/NetworkPanel.h"
+#include "gui/launch/OptionPanels.h"
 #include "gui/support/GuiTest.h"
 
 #include <QAction>
@@ -20,12 +28,41 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QtTest>
 #include <memory>
 
 namespace {
 
 QByteArray crlf(const char* text) { return QByteArray(text).replace("\n", "\r\n"); }
+
+/** Runs, as plain calls, the click handlers of every control whose value the selection shows. */
+void runEveryClickHandler(OptionPanels& p, const core::launch::OptionSnapshot& shown) {
+    for (int i = 0; i < 4; ++i) p.general->chkOptions_Click(i);
+    for (int i = 4; i < 8; ++i) p.network->chkOptions_Click(i);
+    p.general->chkOpsX_Click(0);
+    for (int i : {1, 2}) p.network->chkOpsX_Click(i);
+    p.general->chkPlusOp_Click(0);
+    for (int i = 1; i < 5; ++i) p.deathmatch->chkPlusOp_Click(i);
+    p.general->chkMlook_Click();
+    p.files->opFiles_Click(shown.opFiles);
+    p.general->muMemOps_Click(shown.muMemOps);
+    p.deathmatch->muServerOps_Click(shown.muServerOps);
+    p.general->cboMissionPack_Click(shown.cboMissionPack);
+    p.multiplayer->chkServerName_Click();
+    p.multiplayer->chkPlayerName_Click();
+    p.multiplayer->chkPickColors_Click();
+    GLQuakePanel& gl = *p.glQuake;
+    gl.chkGLVideo_Click();
+    gl.chkGLshadows_Click();
+    gl.chkGLnovis_Click();
+    gl.chkGLWindowed_Click();
+    gl.chkGLflashblend_Click();
+    gl.chkGLpolyblend_Click();
+    gl.chkGLmirror_Click();
+    gl.chkGLwater_Click();
+    gl.chkGLPlayerMip_Click();
+}
 
 } // namespace
 
@@ -447,7 +484,8 @@ private slots:
     }
 
     // Selecting puts every field into its control: the preview equals what the builder makes
-    // of the QuakeSet, and the record is rewritten exactly as the replayed handlers store it.
+    // of the QuakeSet, and the record is rewritten exactly as the panels' click handlers store
+    // it when they run on the controls as shown.
     void selectionFillsEveryControl() {
         guitest::MessageAnswers answers;
         fMain& w = start(crlf("DefaultQuakeSet=Full\n"), crlf("QuakeSets=Odd,Full\n\n[QuakeSet Odd]\nQuakeDir=@DIR@\nMouseLook=5\nnonet=1\n"
@@ -475,7 +513,24 @@ private slots:
             auto expected = core::launch::QuakeSetAfterSelection(original, shown);
             expected.SelectedPatch = current().SelectedPatch;
             QVERIFY(current() == expected);
+
+            // The panels hold exactly what the QuakeSet shows as (with Max Players off its box
+            // keeps the text it had).
+            auto* panels = w.findChild<OptionPanels*>(QStringLiteral("OptionPanels"));
+            QVERIFY(panels);
+            core::launch::OptionSnapshot held = shown;
+            panels->store(held);
+            if (shown.chkMaxPlayers == 0) held.txtMaxPlayers = shown.txtMaxPlayers;
+            QVERIFY(held == shown);
+
+            // Each handler, run on those controls, stores into the QuakeSet as stored on disk
+            // what the selection wrote.
+            w.QuakeSetTable.at(static_cast<std::size_t>(row)) = original;
+            runEveryClickHandler(*panels, shown);
+            QVERIFY(current() == expected);
         }
+        // A flag of 5 shows as a clear box, and is stored so.
+        QCOMPARE(w.QuakeSetTable.at(0).MouseLook, 0);
         QCOMPARE(w.windowTitle(), QStringLiteral("Ignite [Full]"));
         QCOMPARE(child<QLabel>(QStringLiteral("lblShirtColorNum"))->text(), QStringLiteral("13"));
         QCOMPARE(child<QLabel>(QStringLiteral("lblPantsColorNum"))->text(), QStringLiteral("4"));
@@ -488,6 +543,76 @@ private slots:
         QCOMPARE(child<QLabel>(QStringLiteral("lblShirtColorNum"))->text(), QStringLiteral("99"));
         QCOMPARE(current().ShirtColor, std::string("99"));
         QCOMPARE(current().MouseLook, 0);
+    }
+
+    // The panels need no main window: they show and give back a snapshot, and their handlers
+    // report the control that changed by its object name.
+    void panelsStandAlone() {
+        QWidget host;
+        std::array<QGroupBox*, 8> frames{};
+        for (QGroupBox*& f : frames) f = new QGroupBox(&host);
+        OptionPanels panels(frames, &host);
+        QSignalSpy spy(&panels, &OptionPanels::changed);
+        auto last = [&spy] { return spy.isEmpty() ? QString() : spy.last().at(0).toString(); };
+
+        core::settings::QuakeSet r = core::settings::DefaultQuakeSetRecord("A");
+        r.OpsX[1] = 26001;
+        r.Options[6] = 1;
+        r.ServerType = 1;
+        r.MaxPlayers = 8;
+        r.GLWaterAlpha = 0.4;
+        r.PlayerName = "1Slayer";
+        r.ConfigFiles = "a.cfg*b.rc";
+        r.FileOption = 3;
+        r.MissionPackSupport = 1;
+        const core::launch::OptionSnapshot shown = core::launch::SnapshotFromQuakeSet(r, {}, "");
+        panels.load(shown);
+        QCOMPARE(spy.count(), 0);
+        core::launch::OptionSnapshot held;
+        held.QuakeApp = shown.QuakeApp;
+        panels.store(held);
+        QVERIFY(held == shown);
+        auto* udp = host.findChild<QLineEdit*>(QStringLiteral("txtOps_1"));
+        QVERIFY(udp->isEnabled());
+        QVERIFY(!host.findChild<QLineEdit*>(QStringLiteral("txtOps_2"))->isEnabled());
+        QVERIFY(host.findChild<QCheckBox*>(QStringLiteral("chkMaxPlayers"))->isEnabled());
+
+        panels.network->chkOpsX_Click(1);
+        QCOMPARE(last(), QStringLiteral("chkOpsX_1"));
+        udp->setText(QStringLiteral("27000"));
+        QCOMPARE(last(), QStringLiteral("txtOps_1"));
+        panels.glQuake->txtGLwater->setText(QStringLiteral("0.5"));
+        QCOMPARE(last(), QStringLiteral("txtGLwater"));
+        panels.deathmatch->muServerOps_Click(2);
+        QCOMPARE(last(), QStringLiteral("muServerOps_2"));
+        QCOMPARE(panels.deathmatch->btnMenu[2]->text(), QStringLiteral("Dedicated Server ->"));
+        panels.general->muMemOps_Click(1);
+        QCOMPARE(last(), QStringLiteral("muMemOps_1"));
+        QCOMPARE(panels.general->btnMenu[1]->text(), QStringLiteral("Locked ->"));
+        panels.files->opFiles_Click(1);
+        QCOMPARE(last(), QStringLiteral("opFiles_1"));
+        QVERIFY(panels.files->opFiles[1]->isChecked());
+        panels.general->cboMissionPack_Click(2);
+        QCOMPARE(last(), QStringLiteral("cboMissionPack"));
+        QCOMPARE(panels.general->cboMissionPack->currentIndex(), 2);
+        panels.configFiles->RemoveCfg(0);
+        QCOMPARE(last(), QStringLiteral("lstCfgFiles"));
+        const qsizetype before = spy.count();
+        panels.glQuake->muResolution_Click(0);
+        QCOMPARE(spy.count(), before + 2);
+        QCOMPARE(spy.at(before).at(0).toString(), QStringLiteral("txtGLWidth"));
+        QCOMPARE(last(), QStringLiteral("txtGLHeight"));
+
+        // What the handlers left is what the panels give back.
+        panels.store(held);
+        QCOMPARE(held.txtOps[1], std::string("27000"));
+        QCOMPARE(held.muServerOps, 2);
+        QCOMPARE(held.muMemOps, 1);
+        QCOMPARE(held.opFiles, 1);
+        QCOMPARE(held.cboMissionPack, 2);
+        QCOMPARE(held.lstCfgFiles, core::StringList{"b.rc"});
+        QCOMPARE(held.txtGLWidth, std::string("400"));
+        QCOMPARE(held.txtGLHeight, std::string("300"));
     }
 
     void screenshotsOfEveryFrame() {

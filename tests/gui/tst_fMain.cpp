@@ -1,7 +1,10 @@
 #include "core/settings/QuakeSet.h"
 #include "gui/app/App.h"
 #include "gui/app/ApplicationLayer.h"
+#include "gui/app/HintTable.h"
+#include "gui/app/Hints.h"
 #include "gui/app/fMain.h"
+#include "gui/settings/fSettings.h"
 #include "gui/support/GuiTest.h"
 
 #include <QAction>
@@ -86,6 +89,40 @@ private slots:
                                  location + "\r\nSysTray=false\r\n"));
         QVERIFY(saved.contains("\r\n\r\n[QuakeSet Default]\r\nQuakeDir="));
         QVERIFY(saved.endsWith("GLFlashblend=0\r\n"));
+    }
+
+    void fixedHintsReachTheirControls() {
+        guitest::MessageAnswers answers;
+        auto w = start();
+        QVERIFY(w);
+        // Every control the table names is there to take its hint.
+        QCOMPARE(ui::SetHintsFromTable(w.get()), QStringList());
+        fSettings settings(*w, w.get());
+        QCOMPARE(ui::SetHintsFromTable(&settings), QStringList());
+
+        struct Case {
+            QWidget* widget;
+            const char* hint;
+        };
+        auto named = [&w](const char* name) { return w->findChild<QWidget*>(QLatin1String(name)); };
+        const Case cases[] = {
+            {w.get(), "01 a2Move your mouse over an area, and I, Helping Head, will give you helpful hints."},
+            {named("chkGLshadows"), "01 a2Check this if you have GLQuake.  That is an ORDER!  Shadows are SO COOL!"},
+            {named("txtGLPlayerMip"), "01 a2Supposedly you need to have gl_playermip set to 2 when you play GLQuake.  "
+                                      "I have no idea what this means, but go for it!"},
+            {named("frmOptions_5"), "01 a2Manipulate the config files you want to execute."},
+            {named("btnRunQuake"), "08 cbadedab0You FINALLY ready?  Then click here and let's get busy!  I'll see you "
+                                   "inside..."},
+            {w->findChild<QPlainTextEdit*>(QStringLiteral("lblCommandLine"))->viewport(),
+             "01 a2This is the preview area.  It shows the command line Ignite will run when you finally get around to "
+             "launching Quake.  It also shows the temporary config file that will be executed, if necessary."},
+            {settings.findChild<QWidget*>(QStringLiteral("btnCancel")),
+             "08 gfahihaf0Close this window and discard any changes you just made..."},
+        };
+        for (const Case& c : cases) QCOMPARE(ui::HintOf(c.widget), QString::fromLatin1(c.hint));
+        // Hints that depend on the program's state stay with it: no patches here.
+        QVERIFY(ui::HintOf(named("framePatches")).startsWith(QStringLiteral("08 gfahihaf0This is where you could")));
+        QVERIFY(ui::FixedHint(QStringLiteral("fMain"), QStringLiteral("framePatches")).isEmpty());
     }
 
     void secondCopyIsRefused() {

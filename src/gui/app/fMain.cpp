@@ -6,6 +6,7 @@
 #include "gui/app/App.h"
 #include "gui/app/BusyCursor.h"
 #include "gui/app/FileNames.h"
+#include "gui/app/HintTable.h"
 #include "gui/app/Hints.h"
 #include "gui/app/LineBreakValidator.h"
 #include "gui/app/ReportError.h"
@@ -49,16 +50,6 @@ using ui::App;
 constexpr std::array<const char*, 8> FrameCaptions = {
     "General", "Deathmatch", "Network", "Saved Games and Demos",
     "Additional Commands", "Config Files", "Multiplayer Options", "GLQuake Options"};
-
-constexpr std::array<const char*, 8> FrameHints = {
-    "01 a2Change your general Quake settings here.",
-    "01 a2This is the good stuff!  Change your deathmatch options here!",
-    "01 a2Change your Quake network options here.",
-    "01 a2Select whether you want to load a saved game, play a demo, or record a demo.",
-    "01 a2Add additional command line and config file commands here.",
-    "01 a2Manipulate the config files you want to execute.",
-    "01 a2Select your host name, player name, and player colors... if you want to.",
-    "01 a2Here are your GL Options.  Don't use these if you're not using GL Quake.  I'm not gonna hold your hand here!"};
 
 // The lists stretch with the window; their own preferred height would make the window
 // taller than a 768-pixel screen.
@@ -307,14 +298,8 @@ void fMain::buildMenus() {
 }
 
 void fMain::setHints() {
-    using ui::SetHint;
-    SetHint(this, QStringLiteral("01 a2Move your mouse over an area, and I, Helping Head, will give you helpful hints."));
-    SetHint(frameLocation,
-            QStringLiteral("01 a2Tell me where your Quake executable is.  Click the browse button if you're too wussy "
-                           "to type it.  Reselect your Quake location from the drop-down list to refresh your patches."));
-    SetHint(frameMaps, QStringLiteral("01 a2You can either enter a map name, or use the cool popup menu to select a "
-                                      "valid, playable map by name."));
-    SetHint(framePatches, [this] {
+    ui::SetHintsFromTable(this);
+    ui::SetHint(framePatches, [this] {
         if (lstPatches->count() < 2) {
             return QStringLiteral("08 gfahihaf0This is where you could select a Quake patch... if you HAD any.  Come "
                                   "on... you downloaded this software... go get some REAPERS!");
@@ -322,20 +307,6 @@ void fMain::setHints() {
         return QStringLiteral("01 a2Select a patch to use with Quake.  Select '(None)' if you don't want a patch.  I "
                               "especially like Reapers...");
     });
-    SetHint(frameSets, QStringLiteral("01 a2Select a QuakeSet!  Double-clicking a QuakeSet will launch Quake with "
-                                      "those options..."));
-    for (std::size_t i = 0; i < frmOptions.size(); ++i) SetHint(frmOptions[i], QString::fromLatin1(FrameHints[i]));
-    SetHint(lblCommandLine->viewport(),
-            QStringLiteral("01 a2This is the preview area.  It shows the command line Ignite will run when you finally "
-                           "get around to launching Quake.  It also shows the temporary config file that will be "
-                           "executed, if necessary."));
-    SetHint(btnFrameChange, QStringLiteral("01 a2Click here to select the type of settings you want to change."));
-    SetHint(btnAbout, QStringLiteral("01 a2Click the 'About...' button to find out who created me, Helping Head.  Make "
-                                     "sure to click on my runnin' buddy!"));
-    SetHint(btnExit, QStringLiteral("08 gfahihaf0Sure... click here if you want the Blanket Party... if you want Satan "
-                                    "to stomp all over your hard drive... if you're... SCARED!"));
-    SetHint(btnSettings, QStringLiteral("01 a2Click here to adjust your Ignite settings.  You can right-click this "
-                                        "Settings button for some quick settings."));
 }
 
 void fMain::Form_Load() {
@@ -361,10 +332,6 @@ void fMain::Form_Load() {
     for (std::size_t i = 0; i < muStartupAction.size(); ++i) {
         muStartupAction[i]->setChecked(static_cast<int>(i) == app.settings.RunAction);
     }
-
-    cboMissionPack->clear();
-    cboMissionPack->addItems(
-        {QStringLiteral("Normal Quake"), QStringLiteral("Scourge of Armagon"), QStringLiteral("Dissolution of Eternity")});
 
     if (app.settings.HelpingHead && !app.settings.MinimizeOnStartup) ui::HeadWindow::Show();
 

@@ -8,6 +8,9 @@
 #include "gui/app/ReportError.h"
 #include "gui/explorer/fPatchInfo.h"
 #include "gui/head/HeadMsg.h"
+#include "gui/launch/ConfigFilesPanel.h"
+#include "gui/launch/FilesPanel.h"
+#include "gui/launch/OptionPanels.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -19,7 +22,6 @@ namespace {
 
 QStringList listTexts(const QListWidget* list) {
     QStringList out;
-    if (list == nullptr) return out;
     for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
     return out;
 }
@@ -50,37 +52,20 @@ void fMain::LaunchPatchExplorer(const QString& patch, const QString& file, bool 
             ui::HeadMsg(QString::fromLatin1(core::explorer::EmptyDirectoryRefusal), 4, script);
             return;
         }
-        auto* cfgList = findChild<QListWidget*>(QStringLiteral("lstCfgFiles"));
-        auto* savedGame = findChild<QLineEdit*>(QStringLiteral("txtSavedGame"));
-        auto* playDemo = findChild<QLineEdit*>(QStringLiteral("txtPlayDemo"));
-        ExplorerRequest request{quakeDir, QFile::decodeName(QByteArray::fromStdString(patchName)), file, listTexts(cfgList),
-                                savedGame != nullptr ? savedGame->text() : QString(),
-                                playDemo != nullptr ? playDemo->text() : QString()};
+        ConfigFilesPanel* configFiles = m_panels->configFiles;
+        FilesPanel* files = m_panels->files;
+        ExplorerRequest request{quakeDir, QFile::decodeName(QByteArray::fromStdString(patchName)), file,
+                                listTexts(configFiles->lstCfgFiles), files->txtSavedGame->text(),
+                                files->txtPlayDemo->text()};
 
         ui::ModalScope modal;
         fPatchInfo explorer(request, this);
-        auto storeConfigFiles = [this, cfgList] {
-            if (core::settings::QuakeSet* q = currentRecord()) {
-                core::StringList names;
-                for (const QString& n : listTexts(cfgList)) names.push_back(n.toStdString());
-                q->ConfigFiles = core::JoinList(names, "*");
-            }
-            BuildCommandLine();
-        };
-        connect(&explorer, &fPatchInfo::configFileAdded, this, [cfgList, storeConfigFiles](const QString& name) {
-            if (cfgList == nullptr) return;
-            cfgList->addItem(name);
-            storeConfigFiles();
-        });
+        connect(&explorer, &fPatchInfo::configFileAdded, configFiles, &ConfigFilesPanel::AddCfg);
         connect(&explorer, &fPatchInfo::configFileRemoved, this, [this](int index) { RemoveCfg(index); });
         connect(&explorer, &fPatchInfo::fileOptionChosen, this,
                 [this](int index, const QString& name) { UpdateFileOptions(index, name); });
-        connect(&explorer, &fPatchInfo::savedGameCleared, this, [savedGame] {
-            if (savedGame != nullptr) savedGame->clear();
-        });
-        connect(&explorer, &fPatchInfo::playDemoCleared, this, [playDemo] {
-            if (playDemo != nullptr) playDemo->clear();
-        });
+        connect(&explorer, &fPatchInfo::savedGameCleared, files->txtSavedGame, &QLineEdit::clear);
+        connect(&explorer, &fPatchInfo::playDemoCleared, files->txtPlayDemo, &QLineEdit::clear);
         explorer.exec();
     });
 }

@@ -116,17 +116,7 @@ void fMain::buildGameDataControls() {
         ApplyQuakeLocation();
     });
 
-    using ui::SetHint;
-    const QString locationHint = QStringLiteral(
-        "01 a2Tell me where your Quake executable is.  Click the browse button if you're too wussy to type it.  "
-        "Reselect your Quake location from the drop-down list to refresh your patches.");
-    SetHint(btnQuakeBrowse, locationHint);
-    SetHint(btnExplore, QStringLiteral("01 a2Click to open the patch directory in the file manager"));
-    SetHint(btnExplorePatch, QStringLiteral("01 a2Check out the files in this patch directory.  Edit text files.  "
-                                            "Explore pak files.  All kinds of stuff."));
-    SetHint(btnSuperRefresh, QStringLiteral("01 a2Clicking this magic button will save your current settings to disk "
-                                            "and refresh the patches and maps, searching for new files, too."));
-    SetHint(lstPatches->viewport(), [this] { return ui::HintOf(framePatches); });
+    ui::SetHint(lstPatches->viewport(), [this] { return ui::HintOf(framePatches); });
 }
 
 bool fMain::locationBoxHasFocus(const QWidget* w) const {

@@ -6,7 +6,6 @@
 #include "core/launch/LaunchPlan.h"
 #include "gui/app/App.h"
 #include "gui/app/FileNames.h"
-#include "gui/app/Hints.h"
 #include "gui/app/ReportError.h"
 #include "gui/head/HeadMsg.h"
 #include "gui/launch/StartGame.h"
@@ -33,8 +32,6 @@ QString fromBytes(const std::string& path) {
 void fMain::buildLaunchControls() {
     connect(btnRunQuake, &QPushButton::clicked, this, &fMain::btnRunQuake_Click);
     connect(lstQuakeSets, &QListWidget::itemDoubleClicked, this, &fMain::lstQuakeSets_DblClick);
-    ui::SetHint(btnRunQuake, QStringLiteral("08 cbadedab0You FINALLY ready?  Then click here and let's get busy!  "
-                                            "I'll see you inside..."));
 }
 
 void fMain::lstQuakeSets_DblClick() { btnRunQuake_Click(); }

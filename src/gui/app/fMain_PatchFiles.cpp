@@ -7,9 +7,10 @@
 #include "gui/app/App.h"
 #include "gui/app/BusyCursor.h"
 #include "gui/app/FileNames.h"
-#include "gui/app/Hints.h"
 #include "gui/gamedata/PatchRemoval.h"
 #include "gui/head/HeadMsg.h"
+#include "gui/launch/ConfigFilesPanel.h"
+#include "gui/launch/FilesPanel.h"
 #include "gui/launch/OptionPanels.h"
 
 #include <QFile>
@@ -26,8 +27,6 @@ const QString HeadScript = QStringLiteral("08 gfahihaf");
 
 void fMain::connectPatchRemoval() {
     connect(btnNukePatch, &QPushButton::clicked, this, &fMain::btnNukePatch_Click);
-    ui::SetHint(btnNukePatch, QStringLiteral("08 gfahihaf0If you really hate this patch, Nuke It!  You will be asked "
-                                             "if you are sure, 'cause this one's irreversible."));
 }
 
 void fMain::btnNukePatch_Click() {
@@ -69,11 +68,9 @@ void fMain::btnNukePatch_Click() {
 }
 
 void fMain::UpdateFileOptions(int Index, const QString& FileName) {
-    if (m_panels == nullptr) return;
-    if (FileName.isNull()) m_panels->UpdateFileOptions(Index);
-    else m_panels->UpdateFileOptions(Index, FileName);
+    if (m_panels != nullptr) m_panels->files->UpdateFileOptions(Index, FileName);
 }
 
 void fMain::RemoveCfg(int Index) {
-    if (m_panels != nullptr) m_panels->RemoveCfg(Index);
+    if (m_panels != nullptr) m_panels->configFiles->RemoveCfg(Index);
 }

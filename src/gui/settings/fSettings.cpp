@@ -3,7 +3,7 @@
 #include "core/app/Utilities.h"
 #include "gui/app/App.h"
 #include "gui/app/FileDialogs.h"
-#include "gui/app/Hints.h"
+#include "gui/app/HintTable.h"
 #include "gui/app/ReportError.h"
 #include "gui/app/Twips.h"
 #include "gui/app/fMain.h"
@@ -115,9 +115,7 @@ void fSettings::buildControls() {
     buttons->addWidget(btnCancel);
     root->addLayout(buttons);
 
-    ui::SetHint(this, QStringLiteral("01 a2You may use this window to change your Ignite settings."));
-    ui::SetHint(btnOkay, QStringLiteral("08 cbadedab0Close the window and accept all changes you just made..."));
-    ui::SetHint(btnCancel, QStringLiteral("08 gfahihaf0Close this window and discard any changes you just made..."));
+    ui::SetHintsFromTable(this);
 
     connect(chkSysTray, &QCheckBox::clicked, this, &fSettings::chkSysTray_Click);
     connect(txtTipText, &QLineEdit::textChanged, this, &fSettings::txtTipText_Change);
