@@ -1,5 +1,7 @@
 #include "gui/head/fHead.h"
 
+#include "core/app/Numbers.h"
+#include "core/app/Version.h"
 #include "gui/app/App.h"
 #include "gui/app/Twips.h"
 #include "gui/head/HeadPictures.h"
@@ -105,7 +107,8 @@ void fHead::Form_Load() {
     m_animation.frames.reset();
     m_animation.FloatX = m_animation.FloatY = 0;
     m_animation.FloatStepX = m_animation.FloatStepY = 1;
-    lblDisclaimer->setText(ui::displayText(QStringLiteral("Version 0.93 Beta\rHelping Head Under Construction")));
+    lblDisclaimer->setText(
+        ui::displayText(QString::fromLatin1(core::ProgramVersionLine) + QStringLiteral("\rHelping Head Under Construction")));
     Timer->start();
 }
 
