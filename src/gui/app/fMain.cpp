@@ -8,6 +8,7 @@
 #include "gui/app/Hints.h"
 #include "gui/app/LineBreakValidator.h"
 #include "gui/app/ReportError.h"
+#include "gui/app/QtText.h"
 #include "gui/app/ScreenPlacement.h"
 #include "gui/app/Twips.h"
 #include "gui/about/fAbout.h"
@@ -73,8 +74,8 @@ T* named(T* widget, const char* name) {
     return widget;
 }
 
-QString fromStd(const std::string& s) { return QString::fromStdString(s); }
-std::string toStd(const QString& s) { return s.toStdString(); }
+using ui::fromStd;
+using ui::toStd;
 
 core::StringList itemTexts(const QListWidget* list) {
     core::StringList items;

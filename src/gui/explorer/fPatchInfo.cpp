@@ -12,6 +12,7 @@
 #include "gui/app/PlainMessage.h"
 #include "gui/app/ReportError.h"
 #include "gui/app/Twips.h"
+#include "gui/app/QtText.h"
 #include "gui/explorer/ExplorerIcons.h"
 #include "gui/explorer/SaveFileDialog.h"
 #include "gui/explorer/SoundPlayer.h"
@@ -53,7 +54,7 @@ const QString ReadingContext = QStringLiteral("<Reading a patch-related file>");
 
 QString display(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
 std::string bytesOf(const QString& text) { return QFile::encodeName(text).toStdString(); }
-QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+using ui::fromStd;
 
 // The plain message box wants line feeds where the program's texts have carriage returns.
 QString boxText(const std::string& text) { return fromStd(text).replace(QLatin1Char('\r'), QLatin1Char('\n')); }
