@@ -18,7 +18,6 @@ public:
 
     QString AppPath;
     QString IniFile;
-    const QString CrLf = QStringLiteral("\r\n");
     /** True while any modal window opened by the program is open; nests. */
     class ModalCount {
     public:
