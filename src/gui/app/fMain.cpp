@@ -1,5 +1,6 @@
 #include "gui/app/fMain.h"
 
+#include "core/app/Numbers.h"
 #include "core/app/Utilities.h"
 #include "core/settings/SettingsFile.h"
 #include "gui/app/App.h"
@@ -7,8 +8,8 @@
 #include "gui/app/FileNames.h"
 #include "gui/app/Hints.h"
 #include "gui/app/LineBreakValidator.h"
-#include "gui/app/ReportError.h"
 #include "gui/app/QtText.h"
+#include "gui/app/ReportError.h"
 #include "gui/app/ScreenPlacement.h"
 #include "gui/app/Twips.h"
 #include "gui/about/fAbout.h"
@@ -426,8 +427,8 @@ void fMain::LoadINIData() {
 void fMain::SaveSettings() {
     App& app = App::instance();
     if (!isMinimized()) {
-        app.settings.MainTop = static_cast<std::int16_t>(std::clamp(ui::toTwips(y()), -32768, 32767));
-        app.settings.MainLeft = static_cast<std::int16_t>(std::clamp(ui::toTwips(x()), -32768, 32767));
+        app.settings.MainTop = core::ClampToInt16(ui::toTwips(y()));
+        app.settings.MainLeft = core::ClampToInt16(ui::toTwips(x()));
     }
     ui::Guarded(QStringLiteral("<Saving Settings>"), [&] {
         core::settings::SettingsData saved;
@@ -513,8 +514,8 @@ void fMain::Form_Unload() {
     ui::Guarded(QStringLiteral("<No thanks, I'm trying to quit...>"), [&] {
         if (ui::HeadWindow::IsVisible()) {
             QPoint pos = ui::HeadWindow::PositionTwips();
-            app.settings.HeadTop = static_cast<std::int16_t>(std::clamp(pos.y(), -32768, 32767));
-            app.settings.HeadLeft = static_cast<std::int16_t>(std::clamp(pos.x(), -32768, 32767));
+            app.settings.HeadTop = core::ClampToInt16(pos.y());
+            app.settings.HeadLeft = core::ClampToInt16(pos.x());
         }
         SaveSettings();
         ui::HeadWindow::Unload();

@@ -1,6 +1,7 @@
 #include "gui/explorer/fPatchInfo.h"
 
 #include "core/app/DirectoryListing.h"
+#include "core/app/Numbers.h"
 #include "core/app/Utilities.h"
 #include "core/explorer/ExplorerFiles.h"
 #include "core/explorer/FileClassification.h"
@@ -11,8 +12,8 @@
 #include "gui/app/App.h"
 #include "gui/app/PlainMessage.h"
 #include "gui/app/ReportError.h"
-#include "gui/app/Twips.h"
 #include "gui/app/QtText.h"
+#include "gui/app/Twips.h"
 #include "gui/explorer/ExplorerIcons.h"
 #include "gui/explorer/SaveFileDialog.h"
 #include "gui/explorer/SoundPlayer.h"
@@ -34,7 +35,6 @@
 #include <QToolButton>
 #include <QUrl>
 #include <algorithm>
-#include <limits>
 
 namespace ex = core::explorer;
 
@@ -63,9 +63,8 @@ void report(const core::RunTimeError& e, const QString& context) {
     ui::ReportError(e.number(), QString::fromLocal8Bit(e.what()), context);
 }
 
-std::int16_t clampToInt16(int value) {
-    return static_cast<std::int16_t>(std::clamp(value, 0, static_cast<int>(std::numeric_limits<std::int16_t>::max())));
-}
+// The explorer's place and size are never negative in the settings file.
+std::int16_t clampToInt16(int value) { return std::max<std::int16_t>(0, core::ClampToInt16(value)); }
 
 // A sample cut off at its end may end inside a UTF-8 sequence: leave that piece out.
 QByteArray withoutCutSequence(QByteArray bytes) {

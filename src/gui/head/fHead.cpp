@@ -37,7 +37,7 @@ constexpr int HintFontPixels = 11;
 constexpr int SmallestHintFontPixels = 8;
 
 std::int16_t clampedTwips(int pixels) {
-    return static_cast<std::int16_t>(std::clamp(ui::toTwips(pixels), -32768, 32767));
+    return core::ClampToInt16(ui::toTwips(pixels));
 }
 
 QPainterPath bubblePath() {
