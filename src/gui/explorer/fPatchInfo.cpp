@@ -10,12 +10,12 @@
 #include "core/explorer/WaveSound.h"
 #include "core/gamedata/BinaryFile.h"
 #include "gui/app/App.h"
+#include "gui/app/FileDialogs.h"
 #include "gui/app/PlainMessage.h"
-#include "gui/app/ReportError.h"
 #include "gui/app/QtText.h"
+#include "gui/app/ReportError.h"
 #include "gui/app/Twips.h"
 #include "gui/explorer/ExplorerIcons.h"
-#include "gui/explorer/SaveFileDialog.h"
 #include "gui/explorer/SoundPlayer.h"
 #include "gui/head/HeadMsg.h"
 
@@ -488,9 +488,9 @@ void fPatchInfo::btnExtractFile_Click() {
     QString chosen;
     const bool asked = ui::Guarded(QStringLiteral("<Extracting File from PAK - SPECIAL CASE>"), [&] {
         // "*" here: a "*.*" pattern would hide every file without a dot.
-        chosen = ui::SaveFileDialog(this, {QStringLiteral("Save File As..."), display(PatchPath),
-                                           QString::fromUtf8(shortName), QStringLiteral("All Files (*)"),
-                                           QString::fromUtf8(ex::EntryDefaultExtension(entry.Name))});
+        chosen = ui::SaveFileDialog(this, QStringLiteral("Save File As..."), display(PatchPath),
+                                    QString::fromUtf8(shortName), QStringLiteral("All Files (*)"),
+                                    QString::fromUtf8(ex::EntryDefaultExtension(entry.Name)));
         if (chosen.isEmpty()) return;
         const std::optional<std::int64_t> size = ex::FileSizeOf(bytesOf(chosen));
         if (size.value_or(0) != 0) {
@@ -562,8 +562,8 @@ bool fPatchInfo::btnSaveAs_Click() {
     for (;;) {
         bool again = false;
         const bool asked = ui::Guarded(QStringLiteral("<Saving As... - SPECIAL CASE>"), [&] {
-            chosen = ui::SaveFileDialog(this, {QStringLiteral("Save File As..."), display(PatchPath),
-                                               display(CurrentFile), QStringLiteral("All Files (*)"), QString()});
+            chosen = ui::SaveFileDialog(this, QStringLiteral("Save File As..."), display(PatchPath),
+                                        display(CurrentFile), QStringLiteral("All Files (*)"), QString());
             if (chosen.isEmpty()) return;
             if (ex::FileSizeOf(bytesOf(chosen)).value_or(0) != 0) {
                 const auto answer =
