@@ -93,7 +93,6 @@ fMain::fMain(QWidget* parent) : QWidget(parent) {
     buildControls();
     buildMenus();
     buildSettingsAndTray();
-    ui::HeadWindow::setMenuItem(muHelpOn);
     setHints();
     buildGameDataControls();
     buildLaunchControls();

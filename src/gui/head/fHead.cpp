@@ -8,7 +8,6 @@
 #include "gui/head/HeadSays.h"
 #include "gui/head/HeadWindow.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QLabel>
@@ -16,7 +15,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSignalBlocker>
 #include <QTimer>
 #include <algorithm>
 
@@ -218,9 +216,5 @@ void fHead::Form_Unload() {
     settings.HelpingHead = false;
     settings.HeadTop = clampedTwips(y());
     settings.HeadLeft = clampedTwips(x());
-    if (QAction* item = ui::HeadWindow::menuItem()) {
-        // Only the check mark changes; the menu item's own handler does not run.
-        const QSignalBlocker quiet(item);
-        item->setChecked(false);
-    }
+    emit unloaded();
 }
