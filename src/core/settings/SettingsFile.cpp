@@ -20,9 +20,9 @@ namespace {
 
 // Spoilt entries are named in the order the fields were always read: the file's order,
 // except that the GL fields came in this order.
-constexpr std::string_view GLReadOrder[] = {"GLWidth",     "GLHeight",  "GLBPP",      "GLMirrorAlpha",
-                                            "GLWaterAlpha", "GLShadows", "GLNoVis",    "GLPlayerMip",
-                                            "GLWindowed",  "GLPolyblend", "GLFlashblend"};
+constexpr std::string_view GLReadOrder[] = {
+    "GLWidth", "GLHeight", "GLBPP", "GLMirrorAlpha", "GLWaterAlpha", "GLShadows",
+    "GLNoVis", "GLPlayerMip", "GLWindowed", "GLPolyblend", "GLFlashblend"};
 
 std::size_t reportRank(std::size_t keyIndex, std::string_view key) {
     for (std::size_t i = 0; i < std::size(GLReadOrder); ++i) {
