@@ -3,6 +3,7 @@
 #include "gui/app/Twips.h"
 #include "gui/head/fHead.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace ui::HeadWindow {
@@ -47,8 +48,10 @@ QPoint PositionTwips() {
 }
 
 Events* events() {
-    static Events relay;
-    return &relay;
+    // Owned by the application, so it goes with it rather than after it.
+    static QPointer<Events> relay;
+    if (!relay) relay = new Events(QCoreApplication::instance());
+    return relay;
 }
 
 } // namespace ui::HeadWindow

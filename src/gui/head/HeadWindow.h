@@ -28,6 +28,9 @@ fHead* window(bool create = false);
 class Events : public QObject {
     Q_OBJECT
 
+public:
+    using QObject::QObject;
+
 signals:
     /** A head window unloaded (closed by the user or by Unload); HelpingHead is off now. */
     void unloaded();
