@@ -18,7 +18,9 @@ if(TARGET ignite)
   list(APPEND IGNITE_MAN_PAGES ignite)
 endif()
 foreach(page ${IGNITE_MAN_PAGES})
-  set(source ${CMAKE_CURRENT_SOURCE_DIR}/docs/man/${page}.1)
+  # The pages name the project version, filled in here.
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/man/${page}.1)
+  configure_file(docs/man/${page}.1.in ${source} @ONLY)
   if(IGNITE_GZIP)
     # Debian keeps manual pages compressed; -n leaves out the time so packages are reproducible.
     set(built ${CMAKE_CURRENT_BINARY_DIR}/man/${page}.1.gz)
@@ -53,6 +55,7 @@ endif()
 # libqt6gui6 carries the X11 platform plugin, so nothing else is needed to start.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ignite)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Ignite developers")
 set(CPACK_PACKAGE_CONTACT "The Ignite developers <ignite@example.org>" CACHE STRING
   "Maintainer field of the Debian package")

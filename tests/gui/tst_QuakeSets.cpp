@@ -89,7 +89,6 @@ private:
         QCOMPARE(QString::fromStdString(ui::App::instance().settings.DefaultQuakeSet), selected());
         QCOMPARE(m_w->muSetsArray.size(), std::size_t(m_list->count()));
         for (int i = 0; i < m_list->count(); ++i) QCOMPARE(m_w->muSetsArray[std::size_t(i)]->text(), m_list->item(i)->text());
-        QCOMPARE(int(ui::App::instance().TrayMenuCount), m_list->count());
         auto trayEntries = m_w->muTray->actions();
         QCOMPARE(trayEntries.indexOf(m_w->muSep1), m_list->count());
     }

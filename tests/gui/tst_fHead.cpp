@@ -60,7 +60,6 @@ private slots:
 
     void cleanup() {
         ui::HeadWindow::Unload();
-        ui::HeadWindow::setMenuItem(nullptr);
         QCoreApplication::processEvents();
     }
 
@@ -257,11 +256,7 @@ private slots:
     }
 
     void unloadTurnsTheHeadOffAndRemembersThePlace() {
-        QAction menuItem(QStringLiteral("Helping Head"));
-        menuItem.setCheckable(true);
-        menuItem.setChecked(true);
-        QSignalSpy toggled(&menuItem, &QAction::toggled);
-        ui::HeadWindow::setMenuItem(&menuItem);
+        QSignalSpy unloaded(ui::HeadWindow::events(), &ui::HeadWindow::Events::unloaded);
 
         ui::HeadSays(QStringLiteral("01 b0Still here after a reload"));
         fHead* head = shownHead({120, 90});
@@ -271,8 +266,7 @@ private slots:
         QVERIFY(!ui::App::instance().settings.HelpingHead);
         QCOMPARE(ui::App::instance().settings.HeadLeft, std::int16_t(1800));
         QCOMPARE(ui::App::instance().settings.HeadTop, std::int16_t(1350));
-        QVERIFY(!menuItem.isChecked());
-        QCOMPARE(toggled.count(), 0);
+        QCOMPARE(unloaded.count(), 1);
         QVERIFY(!ui::HeadWindow::IsVisible());
         QVERIFY(!ui::HeadWindow::window());
         QTRY_VERIFY(watch.isNull());
@@ -289,11 +283,11 @@ private slots:
 
         // Unloading through the main window's call does the same.
         ui::App::instance().settings.HelpingHead = true;
-        menuItem.setChecked(true);
         ui::HeadWindow::Unload();
         QVERIFY(!ui::App::instance().settings.HelpingHead);
-        QVERIFY(!menuItem.isChecked());
+        QCOMPARE(unloaded.count(), 2);
         ui::HeadWindow::Unload(); // nothing loaded: nothing happens
+        QCOMPARE(unloaded.count(), 2);
     }
 };
 

@@ -1,7 +1,7 @@
 #include "gui/app/App.h"
 #include "gui/app/ApplicationLayer.h"
 #include "gui/app/fMain.h"
-#include "gui/explorer/SaveFileDialog.h"
+#include "gui/app/FileDialogs.h"
 #include "gui/explorer/SoundPlayer.h"
 #include "gui/explorer/fPatchInfo.h"
 #include "gui/head/HeadMsg.h"
@@ -86,7 +86,7 @@ class tst_fPatchInfo : public QObject {
 
 private:
     std::unique_ptr<support::GameTree> m_game;
-    QList<ui::SaveDialogRequest> m_dialogs;
+    QList<ui::FileDialogRequest> m_dialogs;
     QStringList m_dialogAnswers;
     QList<bool> m_sounds;
 
@@ -107,14 +107,14 @@ private slots:
         m_dialogs.clear();
         m_dialogAnswers.clear();
         m_sounds.clear();
-        ui::SetSaveDialogAnswerer([this](const ui::SaveDialogRequest& r) {
+        ui::SetFileDialogAnswerer([this](const ui::FileDialogRequest& r) {
             m_dialogs << r;
             return m_dialogAnswers.isEmpty() ? QString() : m_dialogAnswers.takeFirst();
         });
         ui::SoundPlayer::setObserver([this](bool playable) { m_sounds << playable; });
     }
     void cleanup() {
-        ui::SetSaveDialogAnswerer({});
+        ui::SetFileDialogAnswerer({});
         ui::SoundPlayer::setObserver({});
         m_game.reset();
     }
@@ -306,7 +306,7 @@ private slots:
         click(w->btnSave);
         QCOMPARE(m_dialogs.size(), 2);
         QCOMPARE(m_dialogs[0].title, QStringLiteral("Save File As..."));
-        QCOMPARE(m_dialogs[0].suggestedName, QStringLiteral("untitled"));
+        QCOMPARE(m_dialogs[0].fileName, QStringLiteral("untitled"));
         QCOMPARE(m_dialogs[0].directory, q(m_game->file("mod")));
         QCOMPARE(messages()[0].text, QStringLiteral("taken.cfg already exists in this location.\nDo you want to overwrite it?"));
         QCOMPARE(QFile(q(m_game->file("mod/taken.cfg"))).size(), 8);
@@ -360,8 +360,8 @@ private slots:
         answers.queue(QMessageBox::Yes);
         dblClick(1);
         QCOMPARE(m_dialogs.size(), 1);
-        QCOMPARE(m_dialogs[0].suggestedName, QStringLiteral("TALK.WAV"));
-        QCOMPARE(m_dialogs[0].defaultExtension, QStringLiteral("WAV"));
+        QCOMPARE(m_dialogs[0].fileName, QStringLiteral("TALK.WAV"));
+        QCOMPARE(m_dialogs[0].defaultSuffix, QStringLiteral("WAV"));
         QCOMPARE(messages().size(), 1);
         QFile out(q(m_game->file("mod/out.txt")));
         QVERIFY(out.open(QIODevice::ReadOnly));

@@ -557,10 +557,12 @@ private slots:
         fMain& w = start("[Main]\nHelpingHead=true\n");
         QTRY_VERIFY(ui::HeadWindow::IsVisible());
         QVERIFY(w.muHelpOn->isChecked());
+        QSignalSpy toggled(w.muHelpOn, &QAction::toggled);
         ui::HeadWindow::window()->close();
         QTRY_VERIFY(!ui::HeadWindow::IsVisible());
         QVERIFY(!ui::App::instance().settings.HelpingHead);
         QVERIFY(!w.muHelpOn->isChecked());
+        QCOMPARE(toggled.count(), 0); // only the check mark changed; the menu's handler did not run
 
         w.muHelpOn->trigger();
         QTRY_VERIFY(ui::HeadWindow::IsVisible());

@@ -40,6 +40,10 @@ appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "metainfo licence"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "metainfo launchable"
 grep -q '@[A-Z_]*@' "$metainfo" && fail "metainfo has an unconfigured @VARIABLE@"
+# The version written once in project() reaches the metainfo and the manual pages.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[[ -n "$version" ]] || fail "no project version in $build/CMakeCache.txt"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo release is not version $version"
 # Every screenshot the metainfo names is a picture kept in docs/.
 source_dir=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
 for shot in $(sed -n 's|.*<image[^>]*>.*/\([^/<]*\)</image>.*|\1|p' "$metainfo"); do
@@ -65,6 +69,9 @@ grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$id.svg" || fail "scal
 for page in ignite ignite-cli; do
   warnings=$(zcat "$prefix/share/man/man1/$page.1.gz" | LC_ALL=C.UTF-8 groff -man -ww -z -Tutf8 2>&1)
   [[ -z "$warnings" ]] || fail "man page $page: $warnings"
+  zcat "$prefix/share/man/man1/$page.1.gz" | grep -q '@[A-Z_]*@' && fail "man page $page has an unconfigured @VARIABLE@"
+  zcat "$prefix/share/man/man1/$page.1.gz" | sed -n 1p | grep -qF "\"Ignite $version\"" ||
+    fail "man page $page does not name version $version"
 done
 set +e
 usage=$("$prefix/bin/ignite-cli" 2>&1 >/dev/null)

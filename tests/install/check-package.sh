@@ -45,6 +45,8 @@ for p in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
   grep -qxF "$p" <<<"$names" || fail "Depends lacks $p"
 done
 [[ "$(dpkg-deb -f "$deb" Section)" == games ]] || fail "section is not games"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[[ "$(dpkg-deb -f "$deb" Version)" == "$version" ]] || fail "package version is not the project's $version"
 dpkg-deb -c "$deb" | grep ' ./usr/share/doc/ignite/copyright$' >/dev/null || fail "no copyright file in the package"
 
 dpkg -i "$deb" >"$tmp/dpkg.log" 2>&1 || { cat "$tmp/dpkg.log" >&2; installed=1; fail "dpkg -i"; }

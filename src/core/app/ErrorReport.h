@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/app/Version.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -7,7 +9,6 @@
 namespace core {
 
 inline constexpr const char* ProgramName = "Ignite";
-inline constexpr const char* ProgramVersionLine = "Version 0.93 Beta";
 inline constexpr const char* MaintainerContact = "ignite-bugs@example.org";
 
 /** The text of the common error report: its lines joined by a lone carriage return. */

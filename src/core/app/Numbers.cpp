@@ -134,6 +134,14 @@ std::optional<std::int16_t> TryInt16(double value) {
     return static_cast<std::int16_t>(r);
 }
 
+std::int16_t RoundClampToInt16(double value) noexcept {
+    if (std::isnan(value)) return 0;
+    double r = RoundHalfEven(value);
+    if (r < -32768.0) return -32768;
+    if (r > 32767.0) return 32767;
+    return static_cast<std::int16_t>(r);
+}
+
 std::int16_t ToInt16(double value) {
     auto v = TryInt16(value);
     if (!v) throw overflow();

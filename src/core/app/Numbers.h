@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,6 +28,14 @@ std::int16_t ToInt16(double value);
 
 /** Same as ToInt16 but returns nothing instead of throwing. */
 std::optional<std::int16_t> TryInt16(double value);
+
+/** The 16-bit value nearest to `value`: below -32768 it is -32768, above 32767 it is 32767. */
+constexpr std::int16_t ClampToInt16(std::int64_t value) noexcept {
+    return static_cast<std::int16_t>(std::clamp<std::int64_t>(value, -32768, 32767));
+}
+
+/** Rounds half to even, then keeps the result within -32768..32767 (NaN gives 0). */
+std::int16_t RoundClampToInt16(double value) noexcept;
 
 /** Shortest decimal text that reads back to the same double: -1.4, 0.3, -1, 2. */
 std::string DoubleText(double value);

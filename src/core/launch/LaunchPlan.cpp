@@ -1,6 +1,7 @@
 #include "core/launch/LaunchPlan.h"
 
 #include "core/app/ErrorReport.h"
+#include "core/app/Version.h"
 #include "core/app/RunTimeError.h"
 #include "core/launch/CommandLine.h"
 

@@ -43,10 +43,7 @@ double NumberFromText(std::string_view text) {
 }
 
 std::int16_t IntegerFromText(std::string_view text) {
-    double n = RoundHalfEven(NumberFromText(text));
-    if (n < -32768.0) return -32768;
-    if (n > 32767.0) return 32767;
-    return static_cast<std::int16_t>(n);
+    return RoundClampToInt16(NumberFromText(text));
 }
 
 std::int16_t ValuedIntegerField(std::string_view text, bool checked) {

@@ -3,17 +3,33 @@
 #include "core/app/Numbers.h"
 #include "core/settings/SettingsRules.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <fcntl.h>
+#include <iterator>
 #include <optional>
+#include <span>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
 namespace core::settings {
 namespace {
+
+// Spoilt entries are named in the order the fields were always read: the file's order,
+// except that the GL fields came in this order.
+constexpr std::string_view GLReadOrder[] = {
+    "GLWidth", "GLHeight", "GLBPP", "GLMirrorAlpha", "GLWaterAlpha", "GLShadows",
+    "GLNoVis", "GLPlayerMip", "GLWindowed", "GLPolyblend", "GLFlashblend"};
+
+std::size_t reportRank(std::size_t keyIndex, std::string_view key) {
+    for (std::size_t i = 0; i < std::size(GLReadOrder); ++i) {
+        if (GLReadOrder[i] == key) return QuakeSetKeys().size() + i;
+    }
+    return keyIndex;
+}
 
 // Reads the fields one by one. A number that does not fit its field spoils only that
 // field: it keeps its default and the reading goes on; the bad entries are kept for one
@@ -37,45 +53,69 @@ public:
     SectionReader(const SectionReader&) = delete;
     SectionReader& operator=(const SectionReader&) = delete;
 
-    std::string text(std::string_view key, std::string_view def) const {
-        if (key.empty()) return std::string(def);
+    /** The first entry's value for `key`; nothing when the section lacks it. */
+    std::optional<std::string_view> find(std::string_view key) const {
+        if (key.empty()) return std::nullopt;
         for (const auto& [k, v] : m_entries) {
-            if (k == key) return std::string(v);
+            if (k == key) return v;
         }
-        return std::string(def);
+        return std::nullopt;
     }
-    void integer(std::int16_t& field, std::string_view key, std::string_view def) {
-        try {
-            field = ToInt16(LenientNumber(text(key, def)));
-        } catch (const RunTimeError& e) {
-            spoilt(e, key, def);
-            field = ToInt16(LenientNumber(def));
-        }
-    }
-    void real(double& field, std::string_view key, std::string_view def) {
-        try {
-            field = LenientNumber(text(key, def));
-        } catch (const RunTimeError& e) {
-            spoilt(e, key, def);
-            field = LenientNumber(def);
+
+    /** Reads the field of `keys[index]` into `r`, which holds the defaults; a missing key keeps it. */
+    void read(std::size_t index, const QuakeSetKey& k, QuakeSet& r) {
+        const std::optional<std::string_view> v = find(k.key);
+        if (!v) return;
+        switch (k.value) {
+        case QuakeSetValue::Text:
+        case QuakeSetValue::GameDir: k.text(r).assign(*v); break;
+        case QuakeSetValue::Commands: k.text(r) = ReplaceText(*v, "&&", CrLf); break;
+        case QuakeSetValue::Flag: k.flag(r) = *v == "true"; break;
+        case QuakeSetValue::Int16:
+            try {
+                k.int16(r) = ToInt16(LenientNumber(*v));
+            } catch (const RunTimeError& e) {
+                spoilt(e, reportRank(index, k.key), k.key, *v);
+                k.int16(r) = k.int16Default;
+            }
+            break;
+        case QuakeSetValue::Real:
+            try {
+                k.real(r) = LenientNumber(*v);
+            } catch (const RunTimeError& e) {
+                spoilt(e, reportRank(index, k.key), k.key, *v);
+                k.real(r) = k.realDefault;
+            }
+            break;
         }
     }
 
     /** The first failure, its description naming every spoilt entry; nothing when none. */
-    std::optional<RunTimeError> failure() const {
-        if (!m_firstNumber) return std::nullopt;
-        return RunTimeError(*m_firstNumber, m_firstDescription + " (" + m_spoilt + ")");
+    std::optional<RunTimeError> failure() {
+        if (m_spoilt.empty()) return std::nullopt;
+        std::stable_sort(m_spoilt.begin(), m_spoilt.end(),
+                         [](const Spoilt& a, const Spoilt& b) { return a.rank < b.rank; });
+        std::string named;
+        for (const Spoilt& s : m_spoilt) {
+            if (!named.empty()) named += ", ";
+            named += s.entry;
+        }
+        const Spoilt& first = m_spoilt.front();
+        return RunTimeError(first.number, first.description + " (" + named + ")");
     }
 
 private:
-    void spoilt(const RunTimeError& e, std::string_view key, std::string_view def) {
-        if (!m_firstNumber) {
-            m_firstNumber = e.number();
-            m_firstDescription = e.description();
-        } else {
-            m_spoilt += ", ";
-        }
-        m_spoilt.append(key).append("=").append(text(key, def));
+    struct Spoilt {
+        std::size_t rank;
+        std::int32_t number;
+        std::string description;
+        std::string entry;
+    };
+
+    void spoilt(const RunTimeError& e, std::size_t rank, std::string_view key, std::string_view value) {
+        std::string entry;
+        entry.append(key).append("=").append(value);
+        m_spoilt.push_back({rank, e.number(), e.description(), std::move(entry)});
     }
 
     static std::string_view trimmedKey(std::string_view k) {
@@ -86,48 +126,8 @@ private:
 
     std::string m_text;
     std::vector<std::pair<std::string_view, std::string_view>> m_entries;
-    std::optional<std::int32_t> m_firstNumber;
-    std::string m_firstDescription;
-    std::string m_spoilt;
+    std::vector<Spoilt> m_spoilt;
 };
-
-void readQuakeSetFields(SectionReader& s, QuakeSet& r) {
-    r.QuakeDir = s.text("QuakeDir", DefaultQuakeDir());
-    r.QuakeApp = s.text("QuakeApp", "quake");
-    for (std::size_t j = 0; j < OptionKeys.size(); ++j) s.integer(r.Options[j], OptionKeys[j], "0");
-    for (std::size_t j = 0; j < OpsXKeys.size(); ++j) s.integer(r.OpsX[j], OpsXKeys[j], "-1");
-    for (std::size_t j = 0; j < PlusOpKeys.size(); ++j) s.real(r.PlusOps[j], PlusOpKeys[j], "-1");
-    s.integer(r.MouseLook, "MouseLook", "0");
-    s.integer(r.MemoryType, "MemoryType", "0");
-    s.integer(r.ServerType, "ServerType", "0");
-    s.integer(r.MaxPlayers, "MaxPlayers", "-1");
-    r.AdditionalArguments = s.text("AdditionalArguments", "");
-    r.AdditionalCommands = ReplaceText(s.text("AdditionalCommands", ""), "&&", CrLf);
-    s.integer(r.FileOption, "FileOption", "0");
-    r.SavedGame = s.text("SavedGame", "");
-    r.PlayDemo = s.text("PlayDemo", "");
-    r.RecordDemo = s.text("RecordDemo", "");
-    r.SelectedMap = s.text("SelectedMap", "");
-    r.SelectedPatch = s.text("SelectedPatch", "");
-    s.integer(r.MissionPackSupport, "MissionPackSupport", "0");
-    r.ServerName = s.text("ServerName", "0IgniteServer");
-    r.PlayerName = s.text("PlayerName", "0IgniteUser");
-    r.SpecifyColors = s.text("SpecifyColors", "false") == "true";
-    r.ShirtColor = s.text("ShirtColor", "0");
-    r.PantsColor = s.text("PantsColor", "0");
-    r.ConfigFiles = s.text("ConfigFiles", "");
-    s.integer(r.GLWidth, "GLWidth", "640");
-    s.integer(r.GLHeight, "GLHeight", "480");
-    s.integer(r.GLBPP, "GLBPP", "-17");
-    s.real(r.GLMirrorAlpha, "GLMirrorAlpha", "-1.3");
-    s.real(r.GLWaterAlpha, "GLWaterAlpha", "-1.4");
-    s.integer(r.GLShadows, "GLShadows", "0");
-    s.integer(r.GLNoVis, "GLNoVis", "0");
-    s.integer(r.GLPlayerMip, "GLPlayerMip", "-3");
-    s.integer(r.GLWindowed, "GLWindowed", "0");
-    s.integer(r.GLPolyblend, "GLPolyblend", "0");
-    s.integer(r.GLFlashblend, "GLFlashblend", "0");
-}
 
 std::int16_t mainLenient(const std::string& section, std::string_view key, std::string_view def) {
     try {
@@ -164,7 +164,8 @@ std::string additionalCommandsText(const std::string& commands) {
 QuakeSet LoadQuakeSet(const IniDocument& doc, const std::string& name, const ErrorSink& report) {
     QuakeSet r = DefaultQuakeSetRecord(name);
     SectionReader section(ReadINISection(doc, "QuakeSet " + name));
-    readQuakeSetFields(section, r);
+    const std::span<const QuakeSetKey> keys = QuakeSetKeys();
+    for (std::size_t i = 0; i < keys.size(); ++i) section.read(i, keys[i], r);
     if (auto failure = section.failure(); failure && report) {
         report(*failure, "<Loading QuakeSet " + name + " from INI File>");
     }
@@ -260,41 +261,18 @@ std::string SettingsText(const SettingsData& data) {
         const QuakeSet& r = data.table[i];
         out.append(CrLf);
         out.append("[QuakeSet ").append(HasLineBreak(r.Name) ? SingleLineText(r.Name) : r.Name).append("]").append(CrLf);
-        line("QuakeDir", r.QuakeDir);
-        line("QuakeApp", r.QuakeApp);
-        for (std::size_t j = 0; j < OptionKeys.size(); ++j) integer(OptionKeys[j], r.Options[j]);
-        for (std::size_t j = 0; j < OpsXKeys.size(); ++j) integer(OpsXKeys[j], r.OpsX[j]);
-        for (std::size_t j = 0; j < PlusOpKeys.size(); ++j) line(PlusOpKeys[j], DoubleText(r.PlusOps[j]));
-        integer("MouseLook", r.MouseLook);
-        integer("MemoryType", r.MemoryType);
-        integer("ServerType", r.ServerType);
-        integer("MaxPlayers", r.MaxPlayers);
-        integer("FileOption", r.FileOption);
-        line("SavedGame", r.SavedGame);
-        line("PlayDemo", r.PlayDemo);
-        line("RecordDemo", r.RecordDemo);
-        line("AdditionalArguments", r.AdditionalArguments);
-        line("AdditionalCommands", additionalCommandsText(r.AdditionalCommands));
-        line("SelectedMap", r.SelectedMap);
-        line("SelectedPatch", r.SelectedPatch);
-        line("ConfigFiles", r.ConfigFiles);
-        integer("MissionPackSupport", r.MissionPackSupport);
-        line("ServerName", r.ServerName);
-        line("PlayerName", r.PlayerName);
-        line("SpecifyColors", boolText(r.SpecifyColors));
-        line("ShirtColor", r.ShirtColor);
-        line("PantsColor", r.PantsColor);
-        integer("GLPlayerMip", r.GLPlayerMip);
-        integer("GLWidth", r.GLWidth);
-        integer("GLHeight", r.GLHeight);
-        integer("GLBPP", r.GLBPP);
-        integer("GLShadows", r.GLShadows);
-        integer("GLNoVis", r.GLNoVis);
-        line("GLWaterAlpha", DoubleText(r.GLWaterAlpha));
-        line("GLMirrorAlpha", DoubleText(r.GLMirrorAlpha));
-        integer("GLWindowed", r.GLWindowed);
-        integer("GLPolyblend", r.GLPolyblend);
-        integer("GLFlashblend", r.GLFlashblend);
+        // The accessors serve reading too, so they take a record that may be changed; none is here.
+        QuakeSet& fields = const_cast<QuakeSet&>(r);
+        for (const QuakeSetKey& k : QuakeSetKeys()) {
+            switch (k.value) {
+            case QuakeSetValue::Text:
+            case QuakeSetValue::GameDir: line(k.key, k.text(fields)); break;
+            case QuakeSetValue::Commands: line(k.key, additionalCommandsText(k.text(fields))); break;
+            case QuakeSetValue::Flag: line(k.key, boolText(k.flag(fields))); break;
+            case QuakeSetValue::Int16: integer(k.key, k.int16(fields)); break;
+            case QuakeSetValue::Real: line(k.key, DoubleText(k.real(fields))); break;
+            }
+        }
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #include "gui/about/fAbout.h"
 
 #include "core/app/ErrorReport.h"
+#include "core/app/Version.h"
 #include "gui/app/ProgramPictures.h"
 #include "gui/app/Twips.h"
 #include "gui/head/HeadSays.h"

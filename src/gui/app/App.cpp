@@ -11,7 +11,6 @@ void App::reset() {
     ModalWindowOpen.clear();
     TempFileLast = -1;
     TempFiles.clear();
-    TrayMenuCount = 1;
     settings = core::settings::AppSettings{};
 }
 

@@ -18,7 +18,6 @@ public:
 
     QString AppPath;
     QString IniFile;
-    const QString CrLf = QStringLiteral("\r\n");
     /** True while any modal window opened by the program is open; nests. */
     class ModalCount {
     public:
@@ -36,8 +35,6 @@ public:
     ModalCount ModalWindowOpen;
     std::int16_t TempFileLast = -1;
     QStringList TempFiles;
-    /** Number of QuakeSet entries loaded in the notification-area menu. */
-    std::int16_t TrayMenuCount = 1;
 
     core::settings::AppSettings settings;
 

@@ -7,6 +7,7 @@
 #include "gui/app/fMain.h"
 
 #include "core/app/SettingsPlace.h"
+#include "core/app/Version.h"
 
 #include <QApplication>
 #include <QDir>
@@ -85,7 +86,7 @@ int Main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ignite"));
     // No organisation name: Qt would nest it into the per-user paths (~/.config/Ignite/Ignite/).
-    QApplication::setApplicationVersion(QStringLiteral("0.93"));
+    QApplication::setApplicationVersion(QString::fromLatin1(core::ProgramVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral(IGNITE_APP_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(IGNITE_APP_ID), ProgramIcon()));
     fMain* w = StartIgnite(DefaultStartPaths());

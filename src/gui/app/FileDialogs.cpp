@@ -1,5 +1,6 @@
 #include "gui/app/FileDialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 
 namespace ui {
@@ -38,7 +39,7 @@ QString SaveFileDialog(QWidget* parent, const QString& title, const QString& dir
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDefaultSuffix(defaultSuffix);
-    dialog.selectFile(fileName);
+    dialog.selectFile(QDir(directory).filePath(fileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().constFirst();
 }

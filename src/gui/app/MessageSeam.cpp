@@ -20,8 +20,10 @@ void MessageSeam::setAnswerer(Answerer a) { answerer() = std::move(a); }
 bool MessageSeam::hasAnswerer() { return static_cast<bool>(answerer()); }
 
 bool MessageSeam::answer(const ShownMessage& message, int* result) {
-    record().append(message);
+    // Recorded only for a test that answers: the running program shows many messages in a
+    // long session and keeps none of them.
     if (!answerer()) return false;
+    record().append(message);
     *result = answerer()(message);
     return true;
 }

@@ -26,7 +26,10 @@ public:
 
     static void setAnswerer(Answerer answerer);
     static bool hasAnswerer();
-    /** Records `message`; returns true and sets `*result` when an answerer answered it. */
+    /**
+     * With an answerer installed: records `message`, sets `*result` to the answer and returns
+     * true. Without one: records nothing and returns false (the caller shows the box).
+     */
     static bool answer(const ShownMessage& message, int* result);
 
     static const QList<ShownMessage>& shown();

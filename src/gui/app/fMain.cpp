@@ -1,6 +1,7 @@
 #include "gui/app/fMain.h"
 
 #include "core/app/FileNameText.h"
+#include "core/app/Numbers.h"
 #include "core/app/Utilities.h"
 #include "core/settings/SettingsFile.h"
 #include "gui/app/App.h"
@@ -9,6 +10,7 @@
 #include "gui/app/HintTable.h"
 #include "gui/app/Hints.h"
 #include "gui/app/LineBreakValidator.h"
+#include "gui/app/QtText.h"
 #include "gui/app/ReportError.h"
 #include "gui/app/ScreenPlacement.h"
 #include "gui/app/Twips.h"
@@ -65,13 +67,12 @@ T* named(T* widget, const char* name) {
     return widget;
 }
 
-QString fromStd(const std::string& s) { return QString::fromStdString(s); }
+using ui::fromStd;
 
 // Descriptions of the readers' failures name files, whose names are bytes.
 void reportReaderFailure(const core::RunTimeError& e, const std::string& context) {
     ui::ReportError(e.number(), fromStd(core::ReadableFileName(e.description())), fromStd(core::ReadableFileName(context)));
 }
-
 
 } // namespace
 
@@ -83,7 +84,6 @@ fMain::fMain(QWidget* parent)
     buildControls();
     buildMenus();
     buildSettingsAndTray();
-    ui::HeadWindow::setMenuItem(muHelpOn);
     setHints();
     buildGameDataControls();
     buildLaunchControls();
@@ -385,8 +385,8 @@ void fMain::LoadINIData() {
 void fMain::SaveSettings() {
     App& app = App::instance();
     if (!isMinimized()) {
-        app.settings.MainTop = static_cast<std::int16_t>(std::clamp(ui::toTwips(y()), -32768, 32767));
-        app.settings.MainLeft = static_cast<std::int16_t>(std::clamp(ui::toTwips(x()), -32768, 32767));
+        app.settings.MainTop = core::ClampToInt16(ui::toTwips(y()));
+        app.settings.MainLeft = core::ClampToInt16(ui::toTwips(x()));
     }
     ui::Guarded(QStringLiteral("<Saving Settings>"), [&] {
         const core::settings::SettingsData saved = m_model.settingsData();
@@ -463,8 +463,8 @@ void fMain::Form_Unload() {
     ui::Guarded(QStringLiteral("<No thanks, I'm trying to quit...>"), [&] {
         if (ui::HeadWindow::IsVisible()) {
             QPoint pos = ui::HeadWindow::PositionTwips();
-            app.settings.HeadTop = static_cast<std::int16_t>(std::clamp(pos.y(), -32768, 32767));
-            app.settings.HeadLeft = static_cast<std::int16_t>(std::clamp(pos.x(), -32768, 32767));
+            app.settings.HeadTop = core::ClampToInt16(pos.y());
+            app.settings.HeadLeft = core::ClampToInt16(pos.x());
         }
         SaveSettings();
         ui::HeadWindow::Unload();

@@ -10,6 +10,7 @@
 #include "gui/app/FileDialogs.h"
 #include "gui/app/FileNames.h"
 #include "gui/app/Hints.h"
+#include "gui/app/QtText.h"
 #include "gui/app/ReportError.h"
 #include "gui/gamedata/ListTypeFilter.h"
 #include "gui/gamedata/LocationDetection.h"
@@ -35,8 +36,8 @@
 
 namespace {
 
-QString fromStd(const std::string& s) { return QString::fromStdString(s); }
-std::string toStd(const QString& s) { return s.toStdString(); }
+using ui::fromStd;
+using ui::toStd;
 
 // Menu captions show "&" literally.
 QString menuText(const std::string& s) { return ui::ShowFileName(s).replace(QLatin1Char('&'), QStringLiteral("&&")); }

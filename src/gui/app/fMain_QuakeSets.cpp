@@ -163,5 +163,4 @@ void fMain::UpdatePopupMenu() {
         const QListWidgetItem* item = lstQuakeSets->item(static_cast<int>(i));
         muSetsArray[i]->setText(item != nullptr ? item->text() : QString());
     }
-    ui::App::instance().TrayMenuCount = static_cast<std::int16_t>(std::min(lstQuakeSets->count(), 32767));
 }

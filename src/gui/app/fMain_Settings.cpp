@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 using ui::App;
 
@@ -32,6 +33,11 @@ void fMain::buildSettingsAndTray() {
     connect(muMinOnStartup, &QAction::triggered, this, &fMain::muMinOnStartup_Click);
     connect(muCLPShow, &QAction::triggered, this, &fMain::muCLPShow_Click);
     connect(muHelpOn, &QAction::triggered, this, &fMain::muHelpOn_Click);
+    connect(ui::HeadWindow::events(), &ui::HeadWindow::Events::unloaded, this, [this] {
+        // Only the check mark changes; the menu item's own handler does not run.
+        const QSignalBlocker quiet(muHelpOn);
+        muHelpOn->setChecked(false);
+    });
     for (std::size_t i = 0; i < muStartupAction.size(); ++i) {
         connect(muStartupAction[i], &QAction::triggered, this,
                 [this, i] { muStartupAction_Click(static_cast<int>(i)); });

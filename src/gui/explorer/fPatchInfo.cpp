@@ -1,6 +1,7 @@
 #include "gui/explorer/fPatchInfo.h"
 
 #include "core/app/DirectoryListing.h"
+#include "core/app/Numbers.h"
 #include "core/app/Utilities.h"
 #include "core/explorer/ExplorerFiles.h"
 #include "core/explorer/FileClassification.h"
@@ -9,11 +10,12 @@
 #include "core/explorer/WaveSound.h"
 #include "core/gamedata/BinaryFile.h"
 #include "gui/app/App.h"
+#include "gui/app/FileDialogs.h"
 #include "gui/app/PlainMessage.h"
+#include "gui/app/QtText.h"
 #include "gui/app/ReportError.h"
 #include "gui/app/Twips.h"
 #include "gui/explorer/ExplorerIcons.h"
-#include "gui/explorer/SaveFileDialog.h"
 #include "gui/explorer/SoundPlayer.h"
 #include "gui/head/HeadMsg.h"
 
@@ -33,7 +35,6 @@
 #include <QToolButton>
 #include <QUrl>
 #include <algorithm>
-#include <limits>
 
 namespace ex = core::explorer;
 
@@ -53,7 +54,7 @@ const QString ReadingContext = QStringLiteral("<Reading a patch-related file>");
 
 QString display(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
 std::string bytesOf(const QString& text) { return QFile::encodeName(text).toStdString(); }
-QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+using ui::fromStd;
 
 // The plain message box wants line feeds where the program's texts have carriage returns.
 QString boxText(const std::string& text) { return fromStd(text).replace(QLatin1Char('\r'), QLatin1Char('\n')); }
@@ -62,9 +63,8 @@ void report(const core::RunTimeError& e, const QString& context) {
     ui::ReportError(e.number(), QString::fromLocal8Bit(e.what()), context);
 }
 
-std::int16_t clampToInt16(int value) {
-    return static_cast<std::int16_t>(std::clamp(value, 0, static_cast<int>(std::numeric_limits<std::int16_t>::max())));
-}
+// The explorer's place and size are never negative in the settings file.
+std::int16_t clampToInt16(int value) { return std::max<std::int16_t>(0, core::ClampToInt16(value)); }
 
 // A sample cut off at its end may end inside a UTF-8 sequence: leave that piece out.
 QByteArray withoutCutSequence(QByteArray bytes) {
@@ -488,9 +488,9 @@ void fPatchInfo::btnExtractFile_Click() {
     QString chosen;
     const bool asked = ui::Guarded(QStringLiteral("<Extracting File from PAK - SPECIAL CASE>"), [&] {
         // "*" here: a "*.*" pattern would hide every file without a dot.
-        chosen = ui::SaveFileDialog(this, {QStringLiteral("Save File As..."), display(PatchPath),
-                                           QString::fromUtf8(shortName), QStringLiteral("All Files (*)"),
-                                           QString::fromUtf8(ex::EntryDefaultExtension(entry.Name))});
+        chosen = ui::SaveFileDialog(this, QStringLiteral("Save File As..."), display(PatchPath),
+                                    QString::fromUtf8(shortName), QStringLiteral("All Files (*)"),
+                                    QString::fromUtf8(ex::EntryDefaultExtension(entry.Name)));
         if (chosen.isEmpty()) return;
         const std::optional<std::int64_t> size = ex::FileSizeOf(bytesOf(chosen));
         if (size.value_or(0) != 0) {
@@ -562,8 +562,8 @@ bool fPatchInfo::btnSaveAs_Click() {
     for (;;) {
         bool again = false;
         const bool asked = ui::Guarded(QStringLiteral("<Saving As... - SPECIAL CASE>"), [&] {
-            chosen = ui::SaveFileDialog(this, {QStringLiteral("Save File As..."), display(PatchPath),
-                                               display(CurrentFile), QStringLiteral("All Files (*)"), QString()});
+            chosen = ui::SaveFileDialog(this, QStringLiteral("Save File As..."), display(PatchPath),
+                                        display(CurrentFile), QStringLiteral("All Files (*)"), QString());
             if (chosen.isEmpty()) return;
             if (ex::FileSizeOf(bytesOf(chosen)).value_or(0) != 0) {
                 const auto answer =

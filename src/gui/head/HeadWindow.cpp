@@ -3,7 +3,7 @@
 #include "gui/app/Twips.h"
 #include "gui/head/fHead.h"
 
-#include <QAction>
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace ui::HeadWindow {
@@ -14,17 +14,16 @@ QPointer<fHead>& loaded() {
     return head;
 }
 
-QPointer<QAction>& item() {
-    static QPointer<QAction> action;
-    return action;
-}
 
 } // namespace
 
 fHead* window(bool create) {
     QPointer<fHead>& head = loaded();
     if (head && head->isUnloaded()) head = nullptr;
-    if (!head && create) head = new fHead;
+    if (!head && create) {
+        head = new fHead;
+        QObject::connect(head, &fHead::unloaded, events(), &Events::unloaded);
+    }
     return head;
 }
 
@@ -48,8 +47,11 @@ QPoint PositionTwips() {
     return {toTwips(head->x()), toTwips(head->y())};
 }
 
-void setMenuItem(QAction* action) { item() = action; }
-
-QAction* menuItem() { return item(); }
+Events* events() {
+    // Owned by the application, so it goes with it rather than after it.
+    static QPointer<Events> relay;
+    if (!relay) relay = new Events(QCoreApplication::instance());
+    return relay;
+}
 
 } // namespace ui::HeadWindow

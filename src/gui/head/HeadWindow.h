@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QObject>
 #include <QPoint>
 
-class QAction;
 class fHead;
 
 namespace ui {
@@ -21,9 +21,21 @@ QPoint PositionTwips();
 /** The loaded head window; with `create`, one is made (hidden) when none is loaded. */
 fHead* window(bool create = false);
 
-/** The main window's Helping Head menu item, whose check mark the head window clears on unload. */
-void setMenuItem(QAction* item);
-QAction* menuItem();
+/**
+ * Lives as long as the program and passes on what every head window in turn tells: the
+ * main window clears its Helping Head check mark on `unloaded`.
+ */
+class Events : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+signals:
+    /** A head window unloaded (closed by the user or by Unload); HelpingHead is off now. */
+    void unloaded();
+};
+Events* events();
 
 } // namespace HeadWindow
 } // namespace ui

@@ -1,12 +1,13 @@
 #include "gui/head/fHead.h"
 
+#include "core/app/Numbers.h"
+#include "core/app/Version.h"
 #include "gui/app/App.h"
 #include "gui/app/Twips.h"
 #include "gui/head/HeadPictures.h"
 #include "gui/head/HeadSays.h"
 #include "gui/head/HeadWindow.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QLabel>
@@ -14,7 +15,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSignalBlocker>
 #include <QTimer>
 #include <algorithm>
 
@@ -35,7 +35,7 @@ constexpr int HintFontPixels = 11;
 constexpr int SmallestHintFontPixels = 8;
 
 std::int16_t clampedTwips(int pixels) {
-    return static_cast<std::int16_t>(std::clamp(ui::toTwips(pixels), -32768, 32767));
+    return core::ClampToInt16(ui::toTwips(pixels));
 }
 
 QPainterPath bubblePath() {
@@ -105,7 +105,8 @@ void fHead::Form_Load() {
     m_animation.frames.reset();
     m_animation.FloatX = m_animation.FloatY = 0;
     m_animation.FloatStepX = m_animation.FloatStepY = 1;
-    lblDisclaimer->setText(ui::displayText(QStringLiteral("Version 0.93 Beta\rHelping Head Under Construction")));
+    lblDisclaimer->setText(
+        ui::displayText(QString::fromLatin1(core::ProgramVersionLine) + QStringLiteral("\rHelping Head Under Construction")));
     Timer->start();
 }
 
@@ -215,9 +216,5 @@ void fHead::Form_Unload() {
     settings.HelpingHead = false;
     settings.HeadTop = clampedTwips(y());
     settings.HeadLeft = clampedTwips(x());
-    if (QAction* item = ui::HeadWindow::menuItem()) {
-        // Only the check mark changes; the menu item's own handler does not run.
-        const QSignalBlocker quiet(item);
-        item->setChecked(false);
-    }
+    emit unloaded();
 }

@@ -39,6 +39,10 @@ public:
     /** True once the window has been closed; it is deleted soon after. */
     bool isUnloaded() const { return m_unloaded; }
 
+signals:
+    /** The window unloaded: HelpingHead is off and its place is stored. */
+    void unloaded();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 using namespace core;
 
 TEST(Numbers, LenientReading) {
@@ -46,6 +49,35 @@ TEST(Numbers, RoundingHalvesToEvenAndOverflow) {
         EXPECT_EQ(e.number(), 6);
     }
     EXPECT_FALSE(TryInt16(99999999999.0));
+}
+
+TEST(Numbers, ClampingKeepsTheNearestSixteenBitValue) {
+    struct Case {
+        std::int64_t value;
+        std::int16_t clamped;
+    } cases[] = {
+        {0, 0},           {-1, -1},         {32767, 32767},   {32768, 32767},          {-32768, -32768},
+        {-32769, -32768}, {65535, 32767},   {65536 + 5, 32767}, {INT64_MAX, 32767},    {INT64_MIN, -32768},
+        {std::int64_t{1} << 32, 32767}, // would wrap to 0 if narrowed through 32 bits first
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(ClampToInt16(c.value), c.clamped);
+    }
+    static_assert(ClampToInt16(40000) == 32767);
+
+    struct RealCase {
+        double value;
+        std::int16_t clamped;
+    } reals[] = {
+        {2.5, 2},      {-2.5, -2},       {32767.4, 32767}, {32767.5, 32767}, {-32768.5, -32768},
+        {-32769, -32768}, {1e300, 32767}, {-1e300, -32768}, {std::numeric_limits<double>::infinity(), 32767},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const RealCase& c : reals) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(RoundClampToInt16(c.value), c.clamped);
+    }
 }
 
 TEST(Numbers, DoubleTextIsShortestAndReadsBack) {
