@@ -8,6 +8,7 @@
 
 #include "core/app/SettingsPlace.h"
 #include "core/app/Version.h"
+#include "gui/app/FileNames.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,7 +45,7 @@ StartPaths DefaultStartPaths() {
     facts.settingsFileExists = besideInfo.exists();
     facts.settingsFileWritable = besideInfo.isFile() && besideInfo.isWritable();
     facts.directoryWritable = directoryWritable(p.appPath);
-    facts.installed = core::isInstalledProgramDir(QFile::encodeName(p.appPath).toStdString(),
+    facts.installed = core::isInstalledProgramDir(ui::PathBytes(p.appPath),
                                                   IGNITE_APP_ID ".desktop");
     if (core::ChooseSettingsPlace(facts) == core::SettingsPlace::BesideProgram) {
         p.iniFile = beside;

@@ -41,4 +41,8 @@ core::StringList ItemFileNames(const QListWidget* list) {
     return names;
 }
 
+QString QtPath(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
+
+std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
 } // namespace ui

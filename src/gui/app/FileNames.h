@@ -18,6 +18,12 @@ QString ShowFileName(const std::string& bytes);
 /** The bytes of a name the player typed. */
 std::string FileNameBytes(const QString& text);
 
+/** A path's bytes as Qt's file functions take it (QFile::decodeName). */
+QString QtPath(const std::string& bytes);
+
+/** The bytes of a path that Qt's file functions gave (QFile::encodeName). */
+std::string PathBytes(const QString& path);
+
 /** A list item that shows `bytes` readably and keeps them. */
 QListWidgetItem* FileNameItem(const std::string& bytes);
 

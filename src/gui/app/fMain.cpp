@@ -370,8 +370,7 @@ void fMain::LoadINIData() {
     metrics.windowWidth = ui::toTwips(width());
     metrics.windowHeight = ui::toTwips(height());
 
-    QByteArray path = QFile::encodeName(app.IniFile);
-    auto doc = core::settings::IniDocument::fromFile(std::string(path.constData(), static_cast<std::size_t>(path.size())));
+    auto doc = core::settings::IniDocument::fromFile(ui::PathBytes(app.IniFile));
     auto loaded = core::settings::LoadSettingsData(doc, metrics, [](const core::RunTimeError& e, const std::string& ctx) {
         ui::ReportError(e.number(), fromStd(e.description()), fromStd(ctx));
     });
@@ -390,9 +389,7 @@ void fMain::SaveSettings() {
     }
     ui::Guarded(QStringLiteral("<Saving Settings>"), [&] {
         const core::settings::SettingsData saved = m_model.settingsData();
-        QByteArray path = QFile::encodeName(app.IniFile);
-        core::settings::WriteFileAtomically(std::string(path.constData(), static_cast<std::size_t>(path.size())),
-                                            core::settings::SettingsText(saved));
+        core::settings::WriteFileAtomically(ui::PathBytes(app.IniFile), core::settings::SettingsText(saved));
     });
 }
 

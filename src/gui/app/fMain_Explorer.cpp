@@ -11,6 +11,7 @@
 #include "gui/launch/ConfigFilesPanel.h"
 #include "gui/launch/FilesPanel.h"
 #include "gui/launch/OptionPanels.h"
+#include "gui/app/FileNames.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -32,8 +33,8 @@ void fMain::LaunchPatchExplorer(const QString& patch, const QString& file, bool 
     ui::Guarded(QStringLiteral("<Launching Patch Explorer>"), [&] {
         const core::settings::QuakeSet* r = currentRecord();
         const QString quakeDir = r != nullptr ? QString::fromStdString(r->QuakeDir) : CurrentQuakeDir;
-        const std::string gameDir = QFile::encodeName(quakeDir).toStdString();
-        std::string patchName = QFile::encodeName(patch).toStdString();
+        const std::string gameDir = ui::PathBytes(quakeDir);
+        std::string patchName = ui::PathBytes(patch);
         // "id1" may stand for "ID1" on disk.
         if (!std::filesystem::is_directory(core::joinPath(gameDir, patchName))) {
             for (const std::string& sub : core::listSubdirectories(gameDir)) {
@@ -42,7 +43,7 @@ void fMain::LaunchPatchExplorer(const QString& patch, const QString& file, bool 
         }
         const std::string dir = core::joinPath(gameDir, patchName);
         const auto refusal =
-            core::explorer::CheckExplorerRequest(dir, QFile::encodeName(file).toStdString(), mustExist);
+            core::explorer::CheckExplorerRequest(dir, ui::PathBytes(file), mustExist);
         const QString script = QString::fromLatin1(core::explorer::RefusalScript);
         if (refusal == core::explorer::ExplorerRefusal::MissingFile) {
             ui::HeadMsg(QString::fromLatin1(core::explorer::MissingFileRefusal), 4, script);
@@ -54,7 +55,7 @@ void fMain::LaunchPatchExplorer(const QString& patch, const QString& file, bool 
         }
         ConfigFilesPanel* configFiles = m_panels->configFiles;
         FilesPanel* files = m_panels->files;
-        ExplorerRequest request{quakeDir, QFile::decodeName(QByteArray::fromStdString(patchName)), file,
+        ExplorerRequest request{quakeDir, ui::QtPath(patchName), file,
                                 listTexts(configFiles->lstCfgFiles), files->txtSavedGame->text(),
                                 files->txtPlayDemo->text()};
 

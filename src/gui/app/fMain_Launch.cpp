@@ -16,19 +16,6 @@
 #include <QListWidget>
 #include <QPushButton>
 
-namespace {
-
-std::string bytes(const QString& path) {
-    const QByteArray b = QFile::encodeName(path);
-    return {b.constData(), static_cast<std::size_t>(b.size())};
-}
-
-QString fromBytes(const std::string& path) {
-    return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
-}
-
-} // namespace
-
 void fMain::buildLaunchControls() {
     connect(btnRunQuake, &QPushButton::clicked, this, &fMain::btnRunQuake_Click);
     connect(lstQuakeSets, &QListWidget::itemDoubleClicked, this, &fMain::lstQuakeSets_DblClick);
@@ -50,10 +37,10 @@ void fMain::btnRunQuake_Click() {
         if (plan.writesTempConfig()) {
             WriteTempConfig(plan);
             core::StringList files;
-            for (const QString& f : app.TempFiles) files.push_back(bytes(f));
+            for (const QString& f : app.TempFiles) files.push_back(ui::PathBytes(f));
             RecordTempFile(files, app.TempFileLast, plan.tempConfigPath, runAction);
             app.TempFiles.clear();
-            for (const std::string& f : files) app.TempFiles.append(fromBytes(f));
+            for (const std::string& f : files) app.TempFiles.append(ui::QtPath(f));
         }
         if (runAction == 1) showMinimized();
         ui::StartGame(plan);

@@ -54,7 +54,7 @@ void fMain::btnNukePatch_Click() {
     ui::DirectoryDeletion deletion;
     {
         ui::BusyCursor busy;
-        const QString path = QFile::decodeName(QByteArray::fromStdString(core::joinPath(m_model.currentQuakeDir(), patch)));
+        const QString path = ui::QtPath(core::joinPath(m_model.currentQuakeDir(), patch));
         deletion = ui::DeleteDirectory(path, style != core::gamedata::NukePermanently);
 
         m_model.patchRemoved();

@@ -7,6 +7,7 @@
 #include "gui/head/HeadWindow.h"
 #include "gui/settings/SystemTray.h"
 #include "gui/settings/fSettings.h"
+#include "gui/app/FileNames.h"
 
 #include <QAction>
 #include <QCursor>
@@ -61,7 +62,7 @@ void fMain::SetTrayPicture() {
         return;
     }
     try {
-        trayIcon->setPicture(ui::LoadTrayPicture(QFile::decodeName(QByteArray::fromStdString(path))));
+        trayIcon->setPicture(ui::LoadTrayPicture(ui::QtPath(path)));
     } catch (const core::RunTimeError& e) {
         if (e.number() == core::ErrorNumber::FileNotFound || e.number() == core::ErrorNumber::InvalidPicture) {
             path = "**DEFAULT**";

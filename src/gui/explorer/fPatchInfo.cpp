@@ -9,6 +9,7 @@
 #include "core/explorer/TextContent.h"
 #include "core/explorer/WaveSound.h"
 #include "core/gamedata/BinaryFile.h"
+#include "gui/app/FileNames.h"
 #include "gui/app/App.h"
 #include "gui/app/FileDialogs.h"
 #include "gui/app/PlainMessage.h"
@@ -52,8 +53,8 @@ constexpr int StatusHeight = 18;
 
 const QString ReadingContext = QStringLiteral("<Reading a patch-related file>");
 
-QString display(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
-std::string bytesOf(const QString& text) { return QFile::encodeName(text).toStdString(); }
+using ui::PathBytes;
+using ui::QtPath;
 using ui::fromStd;
 
 // The plain message box wants line feeds where the program's texts have carriage returns.
@@ -93,7 +94,7 @@ fPatchInfo::fPatchInfo(const ExplorerRequest& request, QWidget* parent) : QDialo
     setWindowTitle(QStringLiteral("Patch Information"));
     setModal(true);
     ExplorerPatch = request.patch;
-    ExplorerFile = bytesOf(request.file);
+    ExplorerFile = PathBytes(request.file);
     m_sound = new ui::SoundPlayer(this);
     buildControls();
     Form_Load();
@@ -264,7 +265,7 @@ void fPatchInfo::Form_Unload() {
 void fPatchInfo::btnClose_Click() { close(); }
 
 void fPatchInfo::btnExplore_Click() {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(display(PatchPath)));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QtPath(PatchPath)));
     cboFile->setFocus(Qt::OtherFocusReason);
 }
 
@@ -272,7 +273,7 @@ void fPatchInfo::btnExplore_Click() {
 
 void fPatchInfo::UpdatePatchExplorer() {
     setWindowTitle(QStringLiteral("Patch Explorer [") + ExplorerPatch + QStringLiteral("]"));
-    PatchPath = core::joinPath(bytesOf(m_request.quakeDir), bytesOf(ExplorerPatch));
+    PatchPath = core::joinPath(PathBytes(m_request.quakeDir), PathBytes(ExplorerPatch));
     FillFileList();
     const int found = findFile(ExplorerFile);
     if (cboFile->count() > 0) {
@@ -292,7 +293,7 @@ void fPatchInfo::FillFileList() {
     ui::Guarded(ReadingContext, [&] { files = core::listFiles(PatchPath, "*"); });
     QStringList names;
     names.reserve(static_cast<qsizetype>(files.size()));
-    for (const std::string& f : files) names.append(display(f));
+    for (const std::string& f : files) names.append(QtPath(f));
     const QSignalBlocker quiet(cboFile);
     cboFile->clear();
     cboFile->addItems(names);
@@ -383,7 +384,7 @@ void fPatchInfo::cboFile_Click() {
         selectIndexQuietly(IsNewFile ? -1 : findFile(CurrentFile));
         return;
     }
-    btnDelete->setToolTip(QStringLiteral("Delete ") + display(CurrentFile));
+    btnDelete->setToolTip(QStringLiteral("Delete ") + QtPath(CurrentFile));
     FileModified = false;
     IsNewFile = false;
     UpdateStatusBar();
@@ -408,14 +409,14 @@ void fPatchInfo::showArchive(core::gamedata::PakDirectory dir) {
 }
 
 void fPatchInfo::SetViewMode(std::int16_t mode) {
-    const QString file = display(CurrentFile);
+    const QString file = QtPath(CurrentFile);
     if (mode == ex::ViewMode::SavedGame) {
         lblNoLuck->setText(SavedGameInfo(currentPath()));
     } else if (mode >= ex::ViewMode::Unknown) {
         lblNoLuck->setText(fromStd(ex::NoLuckCaption(mode)));
     }
     lblNoLuck->setAlignment((ex::NoLuckCentred(mode) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-    const std::string useTip = ex::UseTooltip(mode, bytesOf(file));
+    const std::string useTip = ex::UseTooltip(mode, PathBytes(file));
     if (!useTip.empty()) btnUse->setToolTip(fromStd(useTip));
 
     const ex::ModeControls c = ex::ControlsOfMode(mode);
@@ -448,7 +449,7 @@ void fPatchInfo::UpdateStatusBar() {
             report(e, QStringLiteral("<Updating File Information - Special Case>"));
         }
     }
-    StatusText = display(CurrentFile) + QStringLiteral(" (") + FileType + QStringLiteral(", ") +
+    StatusText = QtPath(CurrentFile) + QStringLiteral(" (") + FileType + QStringLiteral(", ") +
                  fromStd(ex::FileSizeText(size)) + QStringLiteral(")");
     lblFileInfo->setText(QStringLiteral(" ") + StatusText + (FileModified ? QStringLiteral("  - File Modified") : QString()));
 }
@@ -469,8 +470,8 @@ const core::gamedata::PakEntry* fPatchInfo::selectedEntry() const {
 void fPatchInfo::lstPak_Click() {
     const core::gamedata::PakEntry* e = selectedEntry();
     if (e == nullptr) return;
-    btnExtractFile->setToolTip(fromStd(ex::ExtractTooltip(display(CurrentFile).toStdString(), e->Name)));
-    lblFileInfo->setText(fromStd(ex::EntryStatusLine(display(CurrentFile).toStdString(), e->Name, e->Length)));
+    btnExtractFile->setToolTip(fromStd(ex::ExtractTooltip(QtPath(CurrentFile).toStdString(), e->Name)));
+    lblFileInfo->setText(fromStd(ex::EntryStatusLine(QtPath(CurrentFile).toStdString(), e->Name, e->Length)));
 }
 
 void fPatchInfo::lstPak_DblClick() {
@@ -488,15 +489,15 @@ void fPatchInfo::btnExtractFile_Click() {
     QString chosen;
     const bool asked = ui::Guarded(QStringLiteral("<Extracting File from PAK - SPECIAL CASE>"), [&] {
         // "*" here: a "*.*" pattern would hide every file without a dot.
-        chosen = ui::SaveFileDialog(this, QStringLiteral("Save File As..."), display(PatchPath),
+        chosen = ui::SaveFileDialog(this, QStringLiteral("Save File As..."), QtPath(PatchPath),
                                     QString::fromUtf8(shortName), QStringLiteral("All Files (*)"),
                                     QString::fromUtf8(ex::EntryDefaultExtension(entry.Name)));
         if (chosen.isEmpty()) return;
-        const std::optional<std::int64_t> size = ex::FileSizeOf(bytesOf(chosen));
+        const std::optional<std::int64_t> size = ex::FileSizeOf(PathBytes(chosen));
         if (size.value_or(0) != 0) {
             const auto answer =
                 ui::PlainMessage(this, QMessageBox::Question,
-                                 boxText(ex::OverwriteQuestion(bytesOf(QFileInfo(chosen).fileName()))),
+                                 boxText(ex::OverwriteQuestion(PathBytes(QFileInfo(chosen).fileName()))),
                                  QMessageBox::Yes | QMessageBox::No);
             if (answer != QMessageBox::Yes) chosen.clear();
         }
@@ -504,7 +505,7 @@ void fPatchInfo::btnExtractFile_Click() {
     if (!asked || chosen.isEmpty()) return;
     const bool written = ui::Guarded(QStringLiteral("<Trying to Extract a File from a PAK File>"), [&] {
         const std::string bytes = ex::ReadPakEntry(core::joinPath(PatchPath, CurrentFile), entry);
-        ex::WriteWholeFile(bytesOf(chosen), bytes);
+        ex::WriteWholeFile(PathBytes(chosen), bytes);
     });
     if (!written) return;
     ExplorerFile = CurrentFile;
@@ -532,7 +533,7 @@ void fPatchInfo::btnNew_Click() {
     FileType = QStringLiteral("New Text File");
     StatusText = QStringLiteral("untitled (New Text File)");
     lblFileInfo->setText(StatusText);
-    btnDelete->setToolTip(QStringLiteral("Delete ") + display(CurrentFile));
+    btnDelete->setToolTip(QStringLiteral("Delete ") + QtPath(CurrentFile));
     FileModified = true;
 }
 
@@ -562,13 +563,13 @@ bool fPatchInfo::btnSaveAs_Click() {
     for (;;) {
         bool again = false;
         const bool asked = ui::Guarded(QStringLiteral("<Saving As... - SPECIAL CASE>"), [&] {
-            chosen = ui::SaveFileDialog(this, QStringLiteral("Save File As..."), display(PatchPath),
-                                        display(CurrentFile), QStringLiteral("All Files (*)"), QString());
+            chosen = ui::SaveFileDialog(this, QStringLiteral("Save File As..."), QtPath(PatchPath),
+                                        QtPath(CurrentFile), QStringLiteral("All Files (*)"), QString());
             if (chosen.isEmpty()) return;
-            if (ex::FileSizeOf(bytesOf(chosen)).value_or(0) != 0) {
+            if (ex::FileSizeOf(PathBytes(chosen)).value_or(0) != 0) {
                 const auto answer =
                     ui::PlainMessage(this, QMessageBox::Question,
-                                     boxText(ex::OverwriteQuestion(bytesOf(QFileInfo(chosen).fileName()))),
+                                     boxText(ex::OverwriteQuestion(PathBytes(QFileInfo(chosen).fileName()))),
                                      QMessageBox::Yes | QMessageBox::No);
                 again = answer != QMessageBox::Yes;
             }
@@ -580,7 +581,7 @@ bool fPatchInfo::btnSaveAs_Click() {
         }
         if (!again) break;
     }
-    const std::string path = bytesOf(chosen);
+    const std::string path = PathBytes(chosen);
     bool ok = false;
     {
         // Writing may fail: until it has worked, nothing of the explorer changes.
@@ -595,8 +596,8 @@ bool fPatchInfo::btnSaveAs_Click() {
     txtInfo->setFocus(Qt::OtherFocusReason);
     FillFileList();
     const QFileInfo info(chosen);
-    CurrentFile = bytesOf(info.fileName());
-    const bool inPatch = QDir(info.absolutePath()) == QDir(display(PatchPath));
+    CurrentFile = PathBytes(info.fileName());
+    const bool inPatch = QDir(info.absolutePath()) == QDir(QtPath(PatchPath));
     if (inPatch) {
         m_outsidePath.clear();
         cboFile->setCurrentIndex(findFile(CurrentFile));
@@ -630,19 +631,19 @@ void fPatchInfo::btnPlaySound_Click() {
 }
 
 void fPatchInfo::btnUse_Click() {
-    const QString file = display(CurrentFile);
+    const QString file = QtPath(CurrentFile);
     if (ViewMode == ex::ViewMode::Text) {
         core::StringList configs;
-        for (const QString& c : m_request.configFiles) configs.push_back(bytesOf(c));
+        for (const QString& c : m_request.configFiles) configs.push_back(PathBytes(c));
         if (ex::FindFileIgnoringCase(configs, CurrentFile) < 0) {
             m_request.configFiles.append(file);
             emit configFileAdded(file);
         }
     } else if (ViewMode == ex::ViewMode::SavedGame) {
-        m_request.savedGame = display(ex::NameBeforeFirstDot(CurrentFile));
+        m_request.savedGame = QtPath(ex::NameBeforeFirstDot(CurrentFile));
         emit fileOptionChosen(1, file);
     } else if (ViewMode == ex::ViewMode::Demo) {
-        m_request.playDemo = display(ex::NameBeforeFirstDot(CurrentFile));
+        m_request.playDemo = QtPath(ex::NameBeforeFirstDot(CurrentFile));
         emit fileOptionChosen(2, file);
     }
     cboFile->setFocus(Qt::OtherFocusReason);
@@ -655,15 +656,15 @@ void fPatchInfo::btnDelete_Click() {
         return;
     }
     if (CurrentFile.empty()) return;
-    if (m_outsidePath.empty() && ex::IsProtectedGameArchive(bytesOf(ExplorerPatch), CurrentFile)) {
+    if (m_outsidePath.empty() && ex::IsProtectedGameArchive(PathBytes(ExplorerPatch), CurrentFile)) {
         ui::HeadMsg(QString::fromLatin1(ex::DeleteGameArchiveRefusal), 4, QString::fromLatin1(ex::RefusalScript));
         cboFile->setFocus(Qt::OtherFocusReason);
         return;
     }
     const std::string path = currentPath();
-    const std::string shownDir = m_outsidePath.empty() ? PatchPath : bytesOf(QFileInfo(display(path)).absolutePath());
+    const std::string shownDir = m_outsidePath.empty() ? PatchPath : PathBytes(QFileInfo(QtPath(path)).absolutePath());
     const auto answer = ui::PlainMessage(this, QMessageBox::NoIcon,
-                                         display(ex::DeleteQuestion(shownDir, CurrentFile)).replace(QLatin1Char('\r'), QLatin1Char('\n')),
+                                         QtPath(ex::DeleteQuestion(shownDir, CurrentFile)).replace(QLatin1Char('\r'), QLatin1Char('\n')),
                                          QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes) {
         cboFile->setFocus(Qt::OtherFocusReason);
@@ -671,23 +672,23 @@ void fPatchInfo::btnDelete_Click() {
     }
     // The file goes first: when it cannot be removed, the QuakeSet keeps what it had.
     if (!ui::Guarded(QStringLiteral("<Deleting File>"), [&] { ex::RemoveFile(path); })) return;
-    const QString file = display(CurrentFile);
+    const QString file = QtPath(CurrentFile);
     if (ViewMode == ex::ViewMode::Text) {
         int last = -1;
         for (int i = 0; i < m_request.configFiles.size(); ++i) {
-            if (core::EqualsIgnoreAsciiCase(bytesOf(m_request.configFiles[i]), CurrentFile)) last = i;
+            if (core::EqualsIgnoreAsciiCase(PathBytes(m_request.configFiles[i]), CurrentFile)) last = i;
         }
         if (last >= 0) {
             m_request.configFiles.removeAt(last);
             emit configFileRemoved(last);
         }
     } else if (ViewMode == ex::ViewMode::SavedGame) {
-        if (ex::DeleteDetachesBox(CurrentFile, bytesOf(m_request.savedGame))) {
+        if (ex::DeleteDetachesBox(CurrentFile, PathBytes(m_request.savedGame))) {
             m_request.savedGame.clear();
             emit savedGameCleared();
         }
     } else if (ViewMode == ex::ViewMode::Demo) {
-        if (ex::DeleteDetachesBox(CurrentFile, bytesOf(m_request.playDemo))) {
+        if (ex::DeleteDetachesBox(CurrentFile, PathBytes(m_request.playDemo))) {
             m_request.playDemo.clear();
             emit playDemoCleared();
         }

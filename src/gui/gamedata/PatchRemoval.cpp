@@ -2,6 +2,7 @@
 
 #include "core/app/RunTimeError.h"
 #include "core/gamedata/PatchRemoval.h"
+#include "gui/app/FileNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,7 @@ namespace ui {
 
 namespace {
 
-bool present(const QString& path) { return core::gamedata::PathPresent(QFile::encodeName(path).toStdString()); }
+bool present(const QString& path) { return core::gamedata::PathPresent(ui::PathBytes(path)); }
 
 // QFile::moveToTrash (Qt 6.4) renames the path itself, so links go as links. Without the
 // user's data directory it may pick a trash elsewhere, or "trash" into a relative
@@ -47,7 +48,7 @@ DirectoryDeletion DeleteDirectory(const QString& path, bool recycle) {
     if (recycle) return moveToTrash(path);
     DirectoryDeletion result;
     try {
-        core::gamedata::RemoveTreePermanently(QFile::encodeName(path).toStdString());
+        core::gamedata::RemoveTreePermanently(ui::PathBytes(path));
     } catch (const core::RunTimeError& e) {
         result.failure = QString::fromLocal8Bit(e.what());
     }

@@ -5,6 +5,7 @@
 #include "core/gamedata/PatchFiles.h"
 #include "gui/app/App.h"
 #include "gui/app/Beep.h"
+#include "gui/app/FileNames.h"
 #include "gui/app/FileDialogs.h"
 #include "gui/app/ReportError.h"
 #include "gui/head/HeadMsg.h"
@@ -26,7 +27,7 @@ const QString NewTextFileName = QStringLiteral("zippyfloo");
 core::StringList entries(const QListWidget* list) {
     core::StringList out;
     out.reserve(static_cast<std::size_t>(list->count()));
-    for (int i = 0; i < list->count(); ++i) out.push_back(ui::DiskName(list->item(i)->text()));
+    for (int i = 0; i < list->count(); ++i) out.push_back(ui::PathBytes(list->item(i)->text()));
     return out;
 }
 
@@ -103,7 +104,7 @@ void ConfigFilesPanel::btnAddCfg_Click() {
     const QString chosen = ui::PickFromList(found);
     if (!chosen.isEmpty()) {
         core::StringList list = entries(lstCfgFiles);
-        if (gamedata::AddConfigFile(list, ui::DiskName(chosen))) lstCfgFiles->addItem(chosen);
+        if (gamedata::AddConfigFile(list, ui::PathBytes(chosen))) lstCfgFiles->addItem(chosen);
     }
     lstCfgFiles->setCurrentRow(lstCfgFiles->count() - 1);
     lstCfgFiles->setFocus();
@@ -124,19 +125,19 @@ void ConfigFilesPanel::btnCopyCfg_Click() {
     const std::string dir = f->fileDirectory();
     ui::Guarded(QStringLiteral("<Trying to Copy a Config File>"), [&] {
         const QString target = ui::SaveFileDialog(
-            frame()->window(), QStringLiteral("Save File As..."), ui::ShownName(dir), entry,
+            frame()->window(), QStringLiteral("Save File As..."), ui::QtPath(dir), entry,
             QStringLiteral("Config Files (*.cfg);;All Files (*)"), QStringLiteral("cfg"));
         if (target.isEmpty()) return;
         std::optional<std::int64_t> length;
         const bool looked = ui::Guarded(QStringLiteral("<Trying to Copy a Config File - SPECIAL CASE>"),
-                                        [&] { length = gamedata::ExistingFileLength(ui::DiskName(target)); });
+                                        [&] { length = gamedata::ExistingFileLength(ui::PathBytes(target)); });
         if (!looked) return;
         if (length && *length > 0) {
             const QString question = QFileInfo(target).fileName() + QStringLiteral(" already exists in this location.") +
                                      QLatin1Char('\r') + QStringLiteral("Do you want to overwrite it?");
             if (ui::HeadMsg(question, 2, QStringLiteral("01 a")) != ui::HeadResult::Yes) return;
         }
-        gamedata::CopyFileBytes(core::joinPath(dir, ui::DiskName(entry)), ui::DiskName(target));
+        gamedata::CopyFileBytes(core::joinPath(dir, ui::PathBytes(entry)), ui::PathBytes(target));
     });
 }
 

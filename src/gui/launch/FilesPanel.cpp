@@ -4,6 +4,7 @@
 #include "core/launch/FileOptions.h"
 #include "gui/app/App.h"
 #include "gui/app/Beep.h"
+#include "gui/app/FileNames.h"
 #include "gui/app/ReportError.h"
 
 #include <QButtonGroup>
@@ -115,10 +116,10 @@ void FilesPanel::applyEnabling(const core::launch::OptionEnabling& e) {
 void FilesPanel::UpdateFileOptions(int Index, const QString& FileName) {
     if (Index < 0 || static_cast<std::size_t>(Index) >= opFiles.size()) return;
     std::optional<std::string> name;
-    if (!FileName.isNull()) name = ui::DiskName(FileName);
+    if (!FileName.isNull()) name = ui::PathBytes(FileName);
     const core::launch::FileOptionText text = core::launch::FileOptionTextFor(Index, name);
-    if (text.savedGame) txtSavedGame->setText(ui::ShownName(*text.savedGame));
-    if (text.playDemo) txtPlayDemo->setText(ui::ShownName(*text.playDemo));
+    if (text.savedGame) txtSavedGame->setText(ui::QtPath(*text.savedGame));
+    if (text.playDemo) txtPlayDemo->setText(ui::QtPath(*text.playDemo));
     // The click is made once, whether or not the button was already chosen.
     opFiles_Click(Index);
 }
@@ -145,7 +146,7 @@ void FilesPanel::btnSelectSavedGame_Click() {
 void FilesPanel::btnSavedGameInfo_Click() {
     const std::optional<ui::QuakeSetFiles> f = files();
     if (!f) return;
-    const QString file = ui::ShownName(gamedata::SavedGameFileName(ui::DiskName(txtSavedGame->text())));
+    const QString file = ui::QtPath(gamedata::SavedGameFileName(ui::PathBytes(txtSavedGame->text())));
     const ui::ModalScope modal;
     emit patchExplorerRequested(f->fileDirectoryPatch(), file, true);
 }

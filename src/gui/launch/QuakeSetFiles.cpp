@@ -2,20 +2,14 @@
 
 #include "core/gamedata/PatchFiles.h"
 #include "gui/app/App.h"
+#include "gui/app/FileNames.h"
 #include "gui/gamedata/PopupWindow.h"
-
-#include <QByteArray>
-#include <QFile>
 
 namespace ui {
 
 std::string QuakeSetFiles::fileDirectory() const { return core::gamedata::FileDirectory(quakeDir, selectedPatch); }
 
-QString QuakeSetFiles::fileDirectoryPatch() const { return ShownName(core::gamedata::FileDirectoryPatch(selectedPatch)); }
-
-QString ShownName(const std::string& name) { return QFile::decodeName(QByteArray::fromStdString(name)); }
-
-std::string DiskName(const QString& name) { return QFile::encodeName(name).toStdString(); }
+QString QuakeSetFiles::fileDirectoryPatch() const { return QtPath(core::gamedata::FileDirectoryPatch(selectedPatch)); }
 
 QString PickFromList(const core::gamedata::NameList& list) {
     QString chosen;

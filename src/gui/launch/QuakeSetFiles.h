@@ -26,9 +26,6 @@ struct QuakeSetFiles {
 /** Gives the current QuakeSet's files, or nothing while no QuakeSet is current. */
 using QuakeSetFilesSource = std::function<std::optional<QuakeSetFiles>()>;
 
-QString ShownName(const std::string& name);
-std::string DiskName(const QString& name);
-
 /** Shows `list` in the list popup; the choice, or an empty string when the user cancelled. */
 QString PickFromList(const core::gamedata::NameList& list);
 

@@ -1,6 +1,7 @@
 #include "gui/launch/StartGame.h"
 
 #include "core/app/RunTimeError.h"
+#include "gui/app/FileNames.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,8 +20,6 @@ QList<core::launch::LaunchPlan>& record() {
     static QList<core::launch::LaunchPlan> list;
     return list;
 }
-
-QString fromBytes(const std::string& s) { return QFile::decodeName(QByteArray(s.data(), static_cast<qsizetype>(s.size()))); }
 
 } // namespace
 
@@ -46,12 +45,12 @@ void StartGame(const core::launch::LaunchPlan& plan) {
         core::launch::ResolveExecutable(plan.QuakeDir, plan.QuakeApp, qgetenv("PATH").toStdString());
     QStringList arguments;
     arguments.reserve(static_cast<qsizetype>(plan.arguments.size()));
-    for (const std::string& a : plan.arguments) arguments.append(fromBytes(a));
+    for (const std::string& a : plan.arguments) arguments.append(QtPath(a));
 
     QProcess process;
-    process.setProgram(fromBytes(exe));
+    process.setProgram(QtPath(exe));
     process.setArguments(arguments);
-    process.setWorkingDirectory(fromBytes(plan.workingDirectory));
+    process.setWorkingDirectory(QtPath(plan.workingDirectory));
     if (process.startDetached()) return;
 
     // Both were checked just before; tell which one went away since.

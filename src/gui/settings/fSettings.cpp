@@ -1,6 +1,7 @@
 #include "gui/settings/fSettings.h"
 
 #include "core/app/Utilities.h"
+#include "gui/app/FileNames.h"
 #include "gui/app/App.h"
 #include "gui/app/FileDialogs.h"
 #include "gui/app/HintTable.h"
@@ -36,8 +37,6 @@ T* named(T* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }
-
-std::string toBytes(const QString& s) { return QFile::encodeName(s).toStdString(); }
 
 } // namespace
 
@@ -192,7 +191,7 @@ void fSettings::btnChangeIcon_Click() {
         btnDefaultTray_Click();
         return;
     }
-    App::instance().settings.TrayIconPath = toBytes(chosen);
+    App::instance().settings.TrayIconPath = ui::PathBytes(chosen);
     emit m_main.settingsChanged();
     try {
         showPicture(ui::LoadTrayPicture(chosen));
