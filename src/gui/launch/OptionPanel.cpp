@@ -82,4 +82,8 @@ int OptionPanel::boxValue(const QCheckBox* box) { return box->isChecked() ? 1 : 
 
 std::string OptionPanel::textOf(const QLineEdit* box) { return box->text().toStdString(); }
 
-void OptionPanel::showText(QLineEdit* box, const std::string& text) { box->setText(QString::fromStdString(text)); }
+void OptionPanel::showText(QLineEdit* box, const std::string& text) {
+    // An unchanged text keeps its cursor and undo history.
+    const QString shown = QString::fromStdString(text);
+    if (box->text() != shown) box->setText(shown);
+}
