@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the real program under a real X server and window manager with real pointer and
 # key events: first start, a typed location with Enter, drop-down picks, a patch click, a
-# map from the Maps popup, an edited field and Exit. The preview is read after each step the
+# map from the Maps popup, an edited field, a QuakeSet copied, renamed by Enter and left for
+# the first again, and Exit. The preview is read after each step the
 # way a player copies it (click, Ctrl+A, Ctrl+C); the settings file after Exit must hold
 # what was done. Exits 77 (skipped) when the X tools are missing.
 #
@@ -152,6 +153,23 @@ keys ctrl+a
 xdotool type --delay 5 "start"
 expect_preview 'map start' "an edited Start Map field" 7_field
 
+# Copy the QuakeSet under a new name, rename the copy with Enter, then pick the first again.
+title_is() { wait_for 10 bash -c "xdotool search --name '^Ignite \\[$1\\]\$' >/dev/null 2>&1" || fail "the title is not 'Ignite [$1]' after $2"; }
+click txtSetName
+keys ctrl+a
+xdotool type --delay 5 "Team"
+click btnAddQuakeSet
+title_is "Team" "a copy"
+expect_preview 'map start' "a copied QuakeSet keeps its options" 8_copy
+click txtSetName
+keys ctrl+a
+xdotool type --delay 5 "Team Red"
+keys Return
+title_is "Team Red" "a rename by Enter"
+click quakeset_0
+title_is "Default" "a click on the first QuakeSet"
+expect_preview '^quakespasm .*-game ctf' "the first QuakeSet selected again" 9_reselect
+
 click btnExit
 wait_for 10 bash -c "! kill -0 $ignite_pid 2>/dev/null" || fail "the program did not exit"
 
@@ -163,4 +181,7 @@ check_ini "QuakeDir=$game"
 check_ini "QuakeApp=quakespasm"
 check_ini "SelectedPatch=ctf"
 check_ini "SelectedMap=start"
+check_ini "QuakeSets=Default,Team Red"
+check_ini "DefaultQuakeSet=Default"
+check_ini "[QuakeSet Team Red]"
 echo "ok: the settings file holds what was done"

@@ -65,6 +65,11 @@ int main(int argc, char** argv) {
     centre(*w, QStringLiteral("btnMaps"), w->btnMaps);
     centre(*w, QStringLiteral("btnExit"), w->btnExit);
     centre(*w, QStringLiteral("preview"), w->lblCommandLine);
+    centre(*w, QStringLiteral("txtSetName"), w->txtSetName);
+    centre(*w, QStringLiteral("btnAddQuakeSet"), w->btnAddQuakeSet);
+    // The QuakeSet list's first row; rows below it follow at the row height.
+    const QRect firstSet = w->lstQuakeSets->visualItemRect(w->lstQuakeSets->item(0));
+    put(QStringLiteral("quakeset_0"), w->lstQuakeSets->viewport()->mapTo(w, firstSet.center()));
     for (int i = 0; i < w->lstPatches->count(); ++i) {
         QListWidgetItem* item = w->lstPatches->item(i);
         put(QStringLiteral("patch_") + item->text().section(QLatin1Char(' '), 0, 0),
